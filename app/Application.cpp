@@ -1,0 +1,56 @@
+#include "Application.h"
+
+#include "ClockSeededRandom.h"
+#include "Exception.h"
+#include "TForm1.h"
+
+#include <QMessageBox>
+#include <QStyleFactory>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+int programArgc = 1;
+char programName[] = "futam";
+char *programArgv[] = { programName, nullptr };
+
+} // namespace
+
+Application::Application() : QApplication(programArgc, programArgv)
+{
+    setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+}
+
+Application::~Application() = default;
+
+void Application::createForm()
+{
+    m_form = std::make_unique<TForm1>(std::make_unique<ClockSeededRandom>());
+    Form1 = m_form.get();
+}
+
+void Application::run()
+{
+    m_form->show();
+    exec();
+}
+
+void Application::showException(const Exception &exception)
+{
+    QMessageBox::critical(nullptr, applicationName(), exception.message());
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Qt cannot carry an exception through its event loop, so a handler's
+    // error stops here and the game goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Exception &exception) {
+        showException(exception);
+    } catch (...) {
+        showException(Exception());
+    }
+    return false;
+}

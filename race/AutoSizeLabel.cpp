@@ -1,0 +1,52 @@
+#include "AutoSizeLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent)
+{
+    fitToText();
+}
+
+void AutoSizeLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    fitToText();
+    update();
+}
+
+QColor AutoSizeLabel::fontColour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void AutoSizeLabel::setFontColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void AutoSizeLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void AutoSizeLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(fontColour());
+    painter.drawText(0, fontMetrics().ascent(), m_text);
+}
+
+void AutoSizeLabel::fitToText()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
+    resize(metrics.horizontalAdvance(measured), metrics.height());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFrame>
+
+// A strip with a one-pixel raised bevel and its caption centred, drawn in the
+// window's text colour.
+class BevelPanel : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+public:
+    explicit BevelPanel(QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};

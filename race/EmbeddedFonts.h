@@ -1,0 +1,10 @@
+#pragma once
+
+// The window asks for "Tahoma" and "Harrington"; the game carries free
+// stand-ins for both so that it looks the same on every machine.
+class EmbeddedFonts
+{
+public:
+    // Registers the fonts once per process; later calls do nothing.
+    static void load();
+};

@@ -1,0 +1,3 @@
+#include "PictureBox.h"
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class PictureBox;
+class QRadioButton;
+class RandomSource;
+class RectangleShape;
+
+namespace Ui {
+class TForm1;
+}
+
+// The race window. Its layout is the Designer description; the game's state
+// lives in its controls (the stake in UpDown1, the choice in the radio buttons,
+// whether a race runs in Timer1, the racers' progress in their positions) and in
+// the two numbers below.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TimerInterval = 20;
+    static constexpr std::int32_t StartingBalance = 1000;
+
+    explicit TForm1(std::unique_ptr<RandomSource> random, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    std::int32_t balance() const { return Balance; }
+    std::int32_t winLane() const { return WinLane; }
+    const QTimer &timer() const { return Timer1; }
+
+public slots:
+    void UpDown1Click();
+    void RadioButton1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Timer1Timer();
+
+private:
+    struct Lane
+    {
+        PictureBox *racer;
+        RectangleShape *finishLine;
+        QRadioButton *choice;
+    };
+
+    void settle(const QString &result, QColor colour, std::int32_t change);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QTimer Timer1;
+    std::array<Lane, 3> lanes;
+    std::unique_ptr<RandomSource> random;
+    std::int32_t Balance = 0;
+    std::int32_t WinLane = 0;
+};

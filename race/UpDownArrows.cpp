@@ -1,0 +1,73 @@
+#include "UpDownArrows.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+QToolButton *makeArrow(Qt::ArrowType type, QWidget *parent)
+{
+    auto *arrow = new QToolButton(parent);
+    arrow->setArrowType(type);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    return arrow;
+}
+
+} // namespace
+
+UpDownArrows::UpDownArrows(QWidget *parent)
+    : QWidget(parent), m_up(makeArrow(Qt::UpArrow, this)), m_down(makeArrow(Qt::DownArrow, this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void UpDownArrows::setMinimum(int minimum)
+{
+    m_minimum = minimum;
+    setPosition(m_position);
+}
+
+void UpDownArrows::setMaximum(int maximum)
+{
+    m_maximum = maximum;
+    setPosition(m_position);
+}
+
+void UpDownArrows::setPosition(int position)
+{
+    m_position = std::clamp(position, m_minimum, std::max(m_minimum, m_maximum));
+}
+
+void UpDownArrows::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(+1);
+        break;
+    case Qt::Key_Down:
+        step(-1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void UpDownArrows::resizeEvent(QResizeEvent *)
+{
+    const int upperHeight = height() / 2;
+    m_up->setGeometry(0, 0, width(), upperHeight);
+    m_down->setGeometry(0, upperHeight, width(), height() - upperHeight);
+}
+
+void UpDownArrows::step(int direction)
+{
+    const int before = m_position;
+    setPosition(m_position + direction * m_increment);
+    if (m_position != before)
+        emit clicked();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// A bare vertical pair of arrows holding a position between a minimum and a
+// maximum, moved by one increment per click or key press, without wrapping.
+// Holding an arrow repeats. clicked() is emitted only when a click or key
+// actually changes the position; setPosition() is silent.
+class UpDownArrows : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int increment READ increment WRITE setIncrement)
+    Q_PROPERTY(int position READ position WRITE setPosition)
+
+public:
+    explicit UpDownArrows(QWidget *parent = nullptr);
+
+    int minimum() const { return m_minimum; }
+    void setMinimum(int minimum);
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum);
+    int increment() const { return m_increment; }
+    void setIncrement(int increment) { m_increment = increment; }
+    int position() const { return m_position; }
+    void setPosition(int position);
+
+    QToolButton *upArrow() const { return m_up; }
+    QToolButton *downArrow() const { return m_down; }
+
+signals:
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void step(int direction);
+
+    QToolButton *m_up;
+    QToolButton *m_down;
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_increment = 1;
+    int m_position = 0;
+};

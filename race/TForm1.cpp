@@ -36,6 +36,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     EmbeddedFonts::load();
     ui->setupUi(this);
     applyFontPixelSizes(this);
+    // Designer keeps only the size of a window; it opens at the screen's top-left.
+    move(0, 0);
     lanes = { { { ui->Image2, ui->Shape1, ui->RadioButton1 },
         { ui->Image3, ui->Shape2, ui->RadioButton2 },
         { ui->Image4, ui->Shape3, ui->RadioButton3 } } };

@@ -1,0 +1,299 @@
+// The betting and race rules, played on the real window with scripted draws.
+#include "RaceWindowDriver.h"
+
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+const QColor Won(0, 128, 0);
+const QColor Lost(255, 0, 0);
+const QColor White(255, 255, 255);
+
+struct EnabledStates
+{
+    bool timer, start, newGame, choiceBox, upDown;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(EnabledStates)
+
+class RaceRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionSeedsFromTheClockAndStartsAtAThousand();
+    void oneTickSettlesTheRace_data();
+    void oneTickSettlesTheRace();
+    void eachTickDrawsThreeStepsInLaneOrder();
+    void balanceMayGoNegative();
+    void stakeStaysWithinLimitsInStepsOfFifty();
+    void stakeChangePreviewsBalanceInLabelsLastColour();
+    void newGameKeepsResultAndResetsTheRest();
+    void enabledStatesFollowTheGame();
+    void startMovesNobodyAndTheTimerTicksOneIntervalLater();
+    void zeroStakeRaceEndsAndANewGameFollows();
+};
+
+void RaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
+{
+    const auto before = static_cast<unsigned int>(std::time(nullptr));
+    RaceWindowDriver game;
+    const auto after = static_cast<unsigned int>(std::time(nullptr));
+
+    QCOMPARE(game.random->seeds.size(), 1);
+    QVERIFY(game.random->seeds.first() >= before && game.random->seeds.first() <= after);
+    QCOMPARE(game.form->balance(), 1000);
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000"));
+    QCOMPARE(game.balanceLabel()->fontColour(), White);
+    QCOMPARE(game.resultLabel()->text(), QString());
+    QCOMPARE(game.random->drawsTaken, 0);
+}
+
+void RaceRules::oneTickSettlesTheRace_data()
+{
+    QTest::addColumn<int>("stakeClicks");
+    QTest::addColumn<int>("chosenLane");
+    QTest::addColumn<QList<int>>("lefts");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("balance");
+
+    QTest::newRow("chosen snail crosses")
+        << 1 << 2 << QList { 0, 530, 0 } << QList { 3, 10, 5 } << QStringLiteral("Nyertél") << 1050;
+    QTest::newRow("octopus crosses, snail chosen")
+        << 1 << 2 << QList { 530, 0, 0 } << QList { 10, 14, 14 } << QStringLiteral("Vesztettél")
+        << 950;
+    QTest::newRow("lanes 2 and 3 together, 3 chosen")
+        << 2 << 3 << QList { 0, 530, 530 } << QList { 0, 10, 14 } << QStringLiteral("Vesztettél")
+        << 900;
+    QTest::newRow("lanes 2 and 3 together, 2 chosen")
+        << 2 << 2 << QList { 0, 530, 530 } << QList { 0, 10, 14 } << QStringLiteral("Nyertél")
+        << 1100;
+    QTest::newRow("all three together, 1 chosen")
+        << 1 << 1 << QList { 536, 536, 536 } << QList { 1, 1, 1 } << QStringLiteral("Nyertél")
+        << 1050;
+    QTest::newRow("536 has not finished")
+        << 1 << 1 << QList { 526, 0, 0 } << QList { 10, 0, 0 } << QString() << 1000;
+    QTest::newRow("537 has finished")
+        << 1 << 1 << QList { 527, 0, 0 } << QList { 10, 0, 0 } << QStringLiteral("Nyertél") << 1050;
+    QTest::newRow("a draw of 29 is a step of 14")
+        << 1 << 3 << QList { 0, 0, 523 } << QList { 0, 0, 29 } << QStringLiteral("Nyertél") << 1050;
+    QTest::newRow("a draw of 15 is a step of 0")
+        << 1 << 3 << QList { 0, 0, 536 } << QList { 0, 0, 15 } << QString() << 1000;
+    QTest::newRow("whole stake lost") << 20 << 1 << QList { 0, 0, 536 } << QList { 14, 14, 1 }
+                                      << QStringLiteral("Vesztettél") << 0;
+}
+
+void RaceRules::oneTickSettlesTheRace()
+{
+    QFETCH(int, stakeClicks);
+    QFETCH(int, chosenLane);
+    QFETCH(QList<int>, lefts);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, result);
+    QFETCH(int, balance);
+
+    RaceWindowDriver game;
+    game.betAndStart(stakeClicks, chosenLane, lefts[0], lefts[1], lefts[2]);
+    game.tick(draws);
+
+    for (int lane = 1; lane <= 3; ++lane)
+        QCOMPARE(game.racer(lane)->x(), lefts[lane - 1] + draws[lane - 1] % 15);
+    QCOMPARE(game.form->balance(), balance);
+    QCOMPARE(game.resultLabel()->text(), result);
+    const bool finished = !result.isEmpty();
+    QCOMPARE(game.form->timer().isActive(), !finished);
+    QCOMPARE(game.newGameButton()->isEnabled(), finished);
+    if (!finished) {
+        QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - 50 * stakeClicks));
+        QCOMPARE(game.balanceLabel()->fontColour(), White);
+        return;
+    }
+    const QColor colour = result == QStringLiteral("Nyertél") ? Won : Lost;
+    QCOMPARE(game.form->winLane(), colour == Won ? chosenLane : 0);
+    QCOMPARE(game.resultLabel()->fontColour(), colour);
+    QCOMPARE(game.balanceLabel()->fontColour(), colour);
+    QCOMPARE(game.balanceLabel()->text(), QString::number(balance) + " Forintod maradt");
+}
+
+void RaceRules::eachTickDrawsThreeStepsInLaneOrder()
+{
+    RaceWindowDriver game;
+    game.betAndStart(1, 1);
+    game.tick({ 1, 2, 3, 4 });
+    QCOMPARE(game.random->drawsTaken, 3);
+    QCOMPARE(game.random->draws, QList<int> { 4 });
+    QCOMPARE(game.racer(1)->x(), 1);
+    QCOMPARE(game.racer(2)->x(), 2);
+    QCOMPARE(game.racer(3)->x(), 3);
+    QCOMPARE(game.racer(2)->y(), 0);
+}
+
+void RaceRules::balanceMayGoNegative()
+{
+    RaceWindowDriver game;
+    game.betAndStart(20, 1, 0, 536, 0);
+    game.tick({ 0, 1, 0 });
+    game.newGame();
+    game.betAndStart(1, 1, 0, 536, 0);
+    game.tick({ 0, 1, 0 });
+    QCOMPARE(game.form->balance(), -50);
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("-50 Forintod maradt"));
+}
+
+void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
+{
+    RaceWindowDriver game;
+    game.clickDown();
+    QCOMPARE(game.upDown()->position(), 0);
+    QVERIFY2(!game.choiceBox()->isEnabled(), "a click that changes nothing is no stake change");
+
+    for (int click = 1; click <= 22; ++click) {
+        game.clickUp();
+        const int expected = qMin(50 * click, 1000);
+        QCOMPARE(game.upDown()->position(), expected);
+        QCOMPARE(game.stakeEdit()->text(), QString::number(expected));
+        QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - expected));
+    }
+    game.clickDown(3);
+    QCOMPARE(game.upDown()->position(), 850);
+    QCOMPARE(game.stakeEdit()->text(), QStringLiteral("850"));
+    QCOMPARE(game.form->balance(), 1000);
+}
+
+void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
+{
+    RaceWindowDriver game;
+    game.clickUp();
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("950"));
+    QCOMPARE(game.balanceLabel()->fontColour(), White);
+
+    game.choose(2);
+    game.start();
+    game.placeRacers(0, 536, 0);
+    game.tick({ 0, 5, 0 });
+    game.newGame();
+    game.clickUp();
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000"));
+    QCOMPARE(game.balanceLabel()->fontColour(), Won);
+}
+
+void RaceRules::newGameKeepsResultAndResetsTheRest()
+{
+    RaceWindowDriver game;
+    game.betAndStart(3, 3, 300, 536, 200);
+    game.tick({ 7, 2, 9 });
+    game.newGame();
+
+    QCOMPARE(game.resultLabel()->text(), QStringLiteral("Vesztettél"));
+    QCOMPARE(game.resultLabel()->fontColour(), Lost);
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("850 Forintod maradt"));
+    QCOMPARE(game.balanceLabel()->fontColour(), Lost);
+    QCOMPARE(game.form->balance(), 850);
+    for (int lane = 1; lane <= 3; ++lane) {
+        QCOMPARE(game.racer(lane)->pos(), QPoint(0, 0));
+        QVERIFY(!game.choice(lane)->isChecked());
+    }
+    QCOMPARE(game.upDown()->position(), 0);
+    QCOMPARE(game.stakeEdit()->text(), QStringLiteral("0"));
+}
+
+void RaceRules::enabledStatesFollowTheGame()
+{
+    RaceWindowDriver game;
+    const auto expect = [&](const char *after, EnabledStates want) {
+        const EnabledStates have { game.form->timer().isActive(), game.startButton()->isEnabled(),
+            game.newGameButton()->isEnabled(), game.choiceBox()->isEnabled(),
+            game.upDown()->isEnabled() };
+        const auto show = [](EnabledStates s) {
+            return QStringLiteral("timer %1 start %2 new game %3 choices %4 stake %5")
+                .arg(s.timer)
+                .arg(s.start)
+                .arg(s.newGame)
+                .arg(s.choiceBox)
+                .arg(s.upDown);
+        };
+        QVERIFY2(show(have) == show(want),
+            qPrintable(QStringLiteral("after %1: %2, expected %3")
+                           .arg(QLatin1String(after), show(have), show(want))));
+    };
+
+    expect("construction", { false, false, false, false, true });
+    game.choose(1);
+    expect("a click on a choice in the closed box", { false, false, false, false, true });
+    QVERIFY(!game.choice(1)->isChecked());
+    game.clickUp();
+    expect("stake change", { false, false, false, true, true });
+    game.start();
+    expect("a click on the disabled Start", { false, false, false, true, true });
+    game.choose(1);
+    expect("choice", { false, true, false, true, true });
+    game.start();
+    expect("Start", { true, false, false, false, false });
+    game.clickUp();
+    QCOMPARE(game.upDown()->position(), 50);
+    game.choose(2);
+    QVERIFY2(game.choice(1)->isChecked(), "the bet is locked while the race runs");
+    game.tick({ 1, 1, 1 });
+    expect("a tick with nobody past the line", { true, false, false, false, false });
+    game.placeRacers(536, 0, 0);
+    game.tick({ 1, 0, 0 });
+    expect("the won race's last tick", { false, false, true, false, false });
+    game.newGame();
+    expect("New Game", { false, false, false, true, true });
+    game.choose(3);
+    game.start();
+    game.placeRacers(536, 0, 0);
+    game.tick({ 1, 0, 0 });
+    expect("the lost race's last tick", { false, false, true, false, false });
+    QCOMPARE(game.resultLabel()->text(), QStringLiteral("Vesztettél"));
+}
+
+void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
+{
+    RaceWindowDriver game;
+    game.clickUp();
+    game.choose(1);
+    game.random->draws = QList<int>(300, 1);
+    game.start();
+
+    const QTimer &timer = game.form->timer();
+    QCOMPARE(timer.interval(), 20);
+    QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+    QVERIFY(timer.isActive());
+    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= 20);
+    for (int lane = 1; lane <= 3; ++lane)
+        QCOMPARE(game.racer(lane)->x(), 0);
+    QCOMPARE(game.random->drawsTaken, 0);
+
+    QTRY_VERIFY(game.racer(1)->x() > 0);
+    QCOMPARE(game.random->drawsTaken, 3 * game.racer(1)->x());
+}
+
+void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
+{
+    RaceWindowDriver game;
+    game.clickUp();
+    game.clickDown();
+    QCOMPARE(game.upDown()->position(), 0);
+    game.betAndStart(0, 2, 0, 536, 0);
+    game.tick({ 0, 3, 0 });
+
+    QCOMPARE(game.resultLabel()->text(), QStringLiteral("Nyertél"));
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000 Forintod maradt"));
+    QCOMPARE(game.form->balance(), 1000);
+    QVERIFY(game.newGameButton()->isEnabled());
+
+    game.newGame();
+    game.clickUp();
+    game.choose(1);
+    QVERIFY(game.startButton()->isEnabled());
+    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("950"));
+}
+
+QTEST_MAIN(RaceRules)
+#include "tst_racerules.moc"

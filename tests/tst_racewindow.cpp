@@ -1,0 +1,300 @@
+// The race window as its description lays it out: every control's place,
+// caption, font, colours and first state.
+#include "RaceWindowDriver.h"
+#include "RectangleShape.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+const QColor NoColour;
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Desktop(0, 128, 128);
+const QString Tahoma = QStringLiteral("Tahoma");
+const QString Harrington = QStringLiteral("Mekanus ADF Std");
+
+QString captionOf(const QWidget *widget)
+{
+    for (const char *name : { "text", "title", "caption" }) {
+        const QVariant value = widget->property(name);
+        if (value.isValid())
+            return value.toString();
+    }
+    return {};
+}
+
+QPalette::ColorRole textRole(const QWidget *widget)
+{
+    return qobject_cast<const QPushButton *>(widget) ? QPalette::ButtonText : QPalette::WindowText;
+}
+
+} // namespace
+
+class RaceWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowIsFormOne();
+    void controlMatchesDescription_data();
+    void controlMatchesDescription();
+    void controlsStackInCreationOrder();
+    void tabOrderFollowsDescription();
+    void labelTakesSizeOfItsCaption_data();
+    void labelTakesSizeOfItsCaption();
+    void stakeArrowsHoldTheStakeLimits();
+    void finishLinesAreWhiteWithABlackOutline();
+    void controlsStayPutWhenWindowResizes();
+    void jaguarCaptionShowsItsAccent();
+
+private:
+    RaceWindowDriver *game = nullptr;
+};
+
+void RaceWindow::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    game = new RaceWindowDriver;
+    connect(this, &QObject::destroyed, this, [this] { delete game; });
+}
+
+void RaceWindow::windowIsFormOne()
+{
+    TForm1 *form = game->form.get();
+    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form->size(), QSize(702, 431));
+    QCOMPARE(form->pos(), QPoint(0, 0));
+    QCOMPARE(form->palette().color(QPalette::Window), Desktop);
+    QCOMPARE(form->palette().color(QPalette::WindowText), Black);
+    QCOMPARE(QFontInfo(form->font()).family(), Tahoma);
+    QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+    QVERIFY(!form->layout());
+    QVERIFY(form->maximumSize().width() > 702 && form->maximumSize().height() > 431);
+}
+
+void RaceWindow::controlMatchesDescription_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("textColour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("enabled");
+
+    const auto row
+        = [](const char *name, const char *parent, QRect geometry, QString caption, QString family,
+              int pixelSize, bool bold, bool italic, QColor text, QColor background, bool enabled) {
+              QTest::newRow(name) << QString::fromLatin1(parent) << geometry << caption << family
+                                  << pixelSize << bold << italic << text << background << enabled;
+          };
+    row("Image1", "Form1", { 5, 5, 708, 428 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("Label1", "Form1", { 218, 24, 24, 13 }, "1000", Tahoma, 11, false, false, White, NoColour,
+        true);
+    row("Label2", "Form1", { 223, 154, -1, -1 }, {}, Harrington, 32, true, true, White, NoColour,
+        true);
+    row("Panel1", "Form1", { 34, 231, 644, 48 }, "Panel1", Tahoma, 11, false, false, Black, Black,
+        true);
+    row("Image2", "Panel1", { 0, 0, 73, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("Shape1", "Panel1", { 536, 0, 5, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("Panel2", "Form1", { 34, 285, 644, 48 }, "Panel2", Tahoma, 11, false, false, Black, Black,
+        true);
+    row("Image3", "Panel2", { 0, 0, 73, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("Shape2", "Panel2", { 536, -2, 5, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("Panel3", "Form1", { 34, 337, 644, 48 }, "Panel3", Tahoma, 11, false, false, Black, Black,
+        true);
+    row("Image4", "Panel3", { 0, 0, 73, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("Shape3", "Panel3", { 536, 0, 5, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("BitBtn1", "Form1", { 619, 137, 75, 25 }, "Start", Harrington, 13, true, true, Black,
+        NoColour, false);
+    row("BitBtn2", "Form1", { 619, 168, 75, 25 }, "New Game", Harrington, 13, true, false, Black,
+        NoColour, false);
+    row("Edit1", "Form1", { 218, 60, 80, 21 }, "0", Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("UpDown1", "Form1", { 298, 57, 16, 24 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
+        true);
+    row("GroupBox1", "Form1", { 50, 24, 89, 81 }, "GroupBox1", Tahoma, 11, false, false, Black,
+        Black, false);
+    row("RadioButton1", "GroupBox1", { 3, 15, 62, 17 }, "Polip", Harrington, 13, true, false, White,
+        Desktop, true);
+    row("RadioButton2", "GroupBox1", { 3, 38, 60, 17 }, "Csiga", Harrington, 13, true, false, White,
+        Black, true);
+    row("RadioButton3", "GroupBox1", { 3, 61, 68, 17 }, QStringLiteral("Jaguár"), Harrington, 13,
+        true, false, White, NoColour, true);
+}
+
+void RaceWindow::controlMatchesDescription()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, textColour);
+    QFETCH(QColor, background);
+    QFETCH(bool, enabled);
+
+    const QWidget *widget = game->control<QWidget>(QTest::currentDataTag());
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    if (geometry.width() >= 0)
+        QCOMPARE(widget->size(), geometry.size());
+    QCOMPARE(captionOf(widget), caption);
+
+    const QFontInfo font(widget->font());
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+
+    if (textColour.isValid())
+        QCOMPARE(widget->palette().color(QPalette::Active, textRole(widget)), textColour);
+    if (background.isValid()) {
+        QVERIFY(widget->autoFillBackground());
+        QCOMPARE(widget->palette().color(QPalette::Active, widget->backgroundRole()), background);
+        QCOMPARE(widget->palette().color(QPalette::Disabled, widget->backgroundRole()), background);
+    } else {
+        QVERIFY(!widget->autoFillBackground());
+    }
+    QCOMPARE(!widget->testAttribute(Qt::WA_ForceDisabled), enabled);
+    if (auto *choice = qobject_cast<const QRadioButton *>(widget))
+        QVERIFY(!choice->isChecked());
+}
+
+void RaceWindow::controlsStackInCreationOrder()
+{
+    const auto childNames = [this](const char *parent) {
+        const QWidget *form = game->form.get();
+        const QWidget *widget
+            = form->objectName() == QLatin1String(parent) ? form : game->control<QWidget>(parent);
+        QStringList names;
+        for (const QObject *child : widget->children()) {
+            if (child->isWidgetType())
+                names << child->objectName();
+        }
+        return names;
+    };
+    const QStringList windowOrder { "Image1", "Label1", "Label2", "Panel1", "Panel2", "Panel3",
+        "BitBtn1", "BitBtn2", "Edit1", "UpDown1", "GroupBox1" };
+    QCOMPARE(childNames("Form1"), windowOrder);
+    QCOMPARE(childNames("Panel1"), QStringList({ "Image2", "Shape1" }));
+    QCOMPARE(childNames("Panel2"), QStringList({ "Image3", "Shape2" }));
+    QCOMPARE(childNames("Panel3"), QStringList({ "Image4", "Shape3" }));
+    QCOMPARE(
+        childNames("GroupBox1"), QStringList({ "RadioButton1", "RadioButton2", "RadioButton3" }));
+}
+
+void RaceWindow::tabOrderFollowsDescription()
+{
+    const QStringList described { "Panel1", "Panel2", "Panel3", "BitBtn1", "BitBtn2", "Edit1",
+        "UpDown1", "GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3" };
+    QStringList chain;
+    QWidget *widget = game->control<QWidget>("Panel1");
+    do {
+        if (described.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget->objectName() != QStringLiteral("Panel1"));
+    QCOMPARE(chain, described);
+}
+
+void RaceWindow::labelTakesSizeOfItsCaption_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("balance") << "Label1"
+                             << "1000";
+    QTest::newRow("balance after a race") << "Label1"
+                                          << "-1050 Forintod maradt";
+    QTest::newRow("empty balance") << "Label1"
+                                   << "";
+    QTest::newRow("empty result") << "Label2"
+                                  << "";
+    QTest::newRow("lost") << "Label2" << QStringLiteral("Vesztettél");
+}
+
+void RaceWindow::labelTakesSizeOfItsCaption()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+
+    RaceWindowDriver fresh;
+    AutoSizeLabel *widget = fresh.control<AutoSizeLabel>(qPrintable(label));
+    const QPoint topLeft = widget->pos();
+    widget->setText(caption);
+    const QFontMetrics metrics(widget->font());
+    const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
+    QCOMPARE(widget->pos(), topLeft);
+    QCOMPARE(widget->size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
+}
+
+void RaceWindow::stakeArrowsHoldTheStakeLimits()
+{
+    const UpDownArrows *arrows = game->upDown();
+    QCOMPARE(arrows->minimum(), 0);
+    QCOMPARE(arrows->maximum(), 1000);
+    QCOMPARE(arrows->increment(), 50);
+    QCOMPARE(arrows->position(), 0);
+    QCOMPARE(arrows->upArrow()->geometry(), QRect(0, 0, 16, 12));
+    QCOMPARE(arrows->downArrow()->geometry(), QRect(0, 12, 16, 12));
+    QVERIFY(arrows->upArrow()->autoRepeat() && arrows->downArrow()->autoRepeat());
+    QVERIFY(game->stakeEdit()->isReadOnly());
+}
+
+void RaceWindow::finishLinesAreWhiteWithABlackOutline()
+{
+    const QImage shot = game->form->grab().toImage();
+    for (const int top : { 231, 285, 337 }) {
+        const int middle = top + 24;
+        QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
+        for (int x = 537; x <= 539; ++x)
+            QCOMPARE(shot.pixelColor(34 + x, middle), White);
+        QCOMPARE(shot.pixelColor(34 + 540, middle), Black);
+        QCOMPARE(shot.pixelColor(34 + 300, middle), Black);
+    }
+    const auto *line = game->control<RectangleShape>("Shape2");
+    QCOMPARE(line->brushColour(), White);
+    QCOMPARE(line->penColour(), Black);
+}
+
+void RaceWindow::controlsStayPutWhenWindowResizes()
+{
+    RaceWindowDriver fresh;
+    fresh.form->resize(1000, 700);
+    QCOMPARE(fresh.control<QWidget>("Panel3")->geometry(), QRect(34, 337, 644, 48));
+    QCOMPARE(fresh.control<QWidget>("BitBtn2")->geometry(), QRect(619, 168, 75, 25));
+    const QImage shot = fresh.form->grab().toImage();
+    QCOMPARE(shot.pixelColor(900, 600), Desktop);
+    QCOMPARE(shot.pixelColor(2, 2), Desktop);
+}
+
+void RaceWindow::jaguarCaptionShowsItsAccent()
+{
+    const QRadioButton *jaguar = game->choice(3);
+    QCOMPARE(jaguar->text(), QString::fromUtf8("Jagu\xc3\xa1r"));
+    QVERIFY(QFontMetrics(jaguar->font()).inFontUcs4(0xe1));
+}
+
+QTEST_MAIN(RaceWindow)
+#include "tst_racewindow.moc"

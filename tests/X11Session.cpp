@@ -1,0 +1,78 @@
+#include "X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+QByteArray X11Session::run(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+quint32 X11Session::findWindow(const QString &title, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    const QStringList arguments { "search", "--onlyvisible", "--name",
+        QStringLiteral("^%1$").arg(title) };
+    do {
+        const QList<QByteArray> ids = run("xdotool", arguments).split('\n');
+        if (!ids.first().isEmpty())
+            return ids.first().toUInt();
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return 0;
+}
+
+QImage X11Session::screenshot(quint32 window)
+{
+    return QImage::fromData(run("import", { "-window", QString::number(window), "png:-" }), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void X11Session::click(quint32 window, QPoint at)
+{
+    run("xdotool",
+        { "mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
+            QString::number(at.y()), "click", "1" });
+}
+
+void X11Session::key(quint32 window, const QString &keys)
+{
+    run("xdotool", { "key", "--window", QString::number(window), keys });
+}
+
+void X11Session::requestClose(quint32 window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // Wait for the server to take the request: a message sent just before the
+    // connection closes can be lost.
+    std::free(xcb_request_check(connection,
+        xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+            reinterpret_cast<const char *>(&message))));
+    xcb_disconnect(connection);
+}

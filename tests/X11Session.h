@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The X display a real-program test runs on (DISPLAY, normally an Xvfb
+// started by xvfb-run): finds windows, takes screenshots and clicks, with the
+// same tools a person would use there.
+class X11Session
+{
+public:
+    // The id of the visible top-level window with exactly this title, or 0
+    // when none appears within the timeout.
+    static quint32 findWindow(const QString &title, int timeoutMs = 10000);
+    // The window's client area as it is on the screen now.
+    static QImage screenshot(quint32 window);
+    static void click(quint32 window, QPoint at);
+    static void key(quint32 window, const QString &keys);
+    // Asks the window to close, as a window manager's close button does.
+    static void requestClose(quint32 window);
+
+private:
+    static QByteArray run(
+        const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+};

@@ -1,0 +1,154 @@
+// The real game on a real X display: started, looked at, played with the
+// mouse at the window's own coordinates, and closed.
+#include "X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Won(0, 128, 0);
+const QColor Lost(255, 0, 0);
+
+const QPoint UpArrow(298 + 8, 57 + 5);
+const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
+const QPoint Start(619 + 37, 137 + 12);
+const QPoint NewGame(619 + 37, 168 + 12);
+const QRect ResultArea(223, 154, 250, 40);
+const QRect BalanceArea(218, 24, 150, 13);
+const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
+const int StripTops[] = { 231, 285, 337 };
+
+int countColour(const QImage &image, QRect area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class RealProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheRaceWindow();
+    void playsAWholeGameWithTheMouse();
+    void closingInTheMiddleOfARaceExitsWithZero();
+
+private:
+    void startRace();
+    QColor waitForResult();
+    void closeAndExpectZero();
+    bool newGameEnabled() const;
+
+    QProcess game;
+    quint32 window = 0;
+};
+
+void RealProgram::init()
+{
+    game.start(QStringLiteral(FUTAM_BINARY), {});
+    QVERIFY(game.waitForStarted());
+    window = X11Session::findWindow(QStringLiteral("Form1"));
+    QVERIFY2(window, "no window called Form1 appeared");
+}
+
+void RealProgram::cleanup()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished();
+    }
+}
+
+void RealProgram::showsTheRaceWindow()
+{
+    QImage shot;
+    // The first frame may still be on its way when the window is mapped.
+    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
+        && shot.pixelColor(34 + 538, 231 + 24) == White);
+    for (const int top : StripTops) {
+        const int middle = top + 24;
+        QCOMPARE(shot.pixelColor(34 + 300, middle), Black);
+        QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
+        for (int x = 537; x <= 539; ++x)
+            QCOMPARE(shot.pixelColor(34 + x, middle), White);
+        QCOMPARE(shot.pixelColor(34 + 540, middle), Black);
+    }
+    QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
+    closeAndExpectZero();
+}
+
+void RealProgram::playsAWholeGameWithTheMouse()
+{
+    startRace();
+    const QColor result = waitForResult();
+    QVERIFY(countColour(X11Session::screenshot(window), BalanceArea, result) > 10);
+    QVERIFY(newGameEnabled());
+
+    X11Session::click(window, NewGame);
+    X11Session::click(window, UpArrow);
+    X11Session::click(window, Csiga);
+    X11Session::click(window, Start);
+    // The result of the first race stays up; "New Game" opening tells the end.
+    QVERIFY(!newGameEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled(), 15000);
+    closeAndExpectZero();
+}
+
+void RealProgram::closingInTheMiddleOfARaceExitsWithZero()
+{
+    startRace();
+    QTest::qWait(300);
+    QCOMPARE(countColour(X11Session::screenshot(window), ResultArea, Won)
+            + countColour(X11Session::screenshot(window), ResultArea, Lost),
+        0);
+    closeAndExpectZero();
+}
+
+void RealProgram::startRace()
+{
+    X11Session::click(window, UpArrow);
+    X11Session::click(window, Csiga);
+    X11Session::click(window, Start);
+}
+
+QColor RealProgram::waitForResult()
+{
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        const QImage shot = X11Session::screenshot(window);
+        for (const QColor colour : { Won, Lost }) {
+            if (countColour(shot, ResultArea, colour) > 20)
+                return colour;
+        }
+        QTest::qWait(100);
+    }
+    QTest::qFail("the race did not end with a result", __FILE__, __LINE__);
+    return {};
+}
+
+bool RealProgram::newGameEnabled() const
+{
+    return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
+}
+
+void RealProgram::closeAndExpectZero()
+{
+    X11Session::requestClose(window);
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(RealProgram)
+#include "tst_realprogram.moc"

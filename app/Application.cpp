@@ -2,9 +2,11 @@
 
 #include "ClockSeededRandom.h"
 #include "Exception.h"
+#include "PictureBox.h"
 #include "TForm1.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 
 TForm1 *Form1 = nullptr;
@@ -20,6 +22,9 @@ char *programArgv[] = { programName, nullptr };
 Application::Application() : QApplication(programArgc, programArgv)
 {
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const bool fewColours = primaryScreen() && primaryScreen()->depth() <= 8;
+    PictureBox::setColourOutput(
+        fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour);
 }
 
 Application::~Application() = default;

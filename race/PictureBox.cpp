@@ -1,3 +1,55 @@
 #include "PictureBox.h"
 
+#include "Exception.h"
+
+#include <QMetaObject>
+#include <QPainter>
+
+JpegPicture::ColourOutput PictureBox::s_colourOutput = JpegPicture::ColourOutput::TrueColour;
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }
+
+void PictureBox::setColourOutput(JpegPicture::ColourOutput output)
+{
+    s_colourOutput = output;
+}
+
+void PictureBox::setPicture(const QString &resource)
+{
+    m_resource = resource;
+    m_picture.reset();
+    m_scaled = QPixmap();
+    m_failed = false;
+    m_picture.emplace(JpegPicture::fromResource(resource, s_colourOutput));
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    prepareScaled();
+    if (m_scaled.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_scaled);
+}
+
+// The stretched picture is kept at the box's size in device pixels, so a race
+// tick only copies pixels.
+void PictureBox::prepareScaled()
+{
+    const QSize deviceSize = size() * devicePixelRatio();
+    if (!m_picture || m_failed || (!m_scaled.isNull() && m_scaled.size() == deviceSize))
+        return;
+    try {
+        const QImage &image = m_picture->image();
+        m_scaled = QPixmap::fromImage(
+            image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(devicePixelRatio());
+    } catch (const Exception &error) {
+        m_failed = true;
+        // A message box must not open inside a paint: raise the error once
+        // the paint is over, for the application to show.
+        QMetaObject::invokeMethod(
+            this, [message = error.message()] { throw Exception(message); }, Qt::QueuedConnection);
+    }
+}

@@ -1,12 +1,42 @@
 #pragma once
 
+#include "JpegPicture.h"
+
+#include <QPixmap>
 #include <QWidget>
 
-// A picture stretched to the whole box, painted on its parent's surface.
+#include <optional>
+
+// A picture stretched to the whole box, width and height independently, with
+// nothing transparent, painted on its parent's surface. The picture is
+// decoded when the box is first painted; a picture that cannot be decoded
+// leaves the box empty, and its error is reported once, after the paint.
 class PictureBox : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString picture READ pictureResource WRITE setPicture)
 
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+
+    // How colour pictures are decoded, chosen once at start-up from the display.
+    static void setColourOutput(JpegPicture::ColourOutput output);
+
+    QString pictureResource() const { return m_resource; }
+    // Reads the picture's header only.
+    void setPicture(const QString &resource);
+    const JpegPicture *picture() const { return m_picture ? &*m_picture : nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void prepareScaled();
+
+    static JpegPicture::ColourOutput s_colourOutput;
+
+    QString m_resource;
+    std::optional<JpegPicture> m_picture;
+    QPixmap m_scaled;
+    bool m_failed = false;
 };

@@ -1,0 +1,80 @@
+// Start-up: the application object ignores the command line, creates the
+// race window, and shows every error that reaches it without ending the game.
+#include "Application.h"
+#include "Exception.h"
+#include "TForm1.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+class StartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLineIsIgnored();
+    void createFormMakesTheOneRaceWindow();
+    void handlerErrorIsShownAndTheGameGoesOn_data();
+    void handlerErrorIsShownAndTheGameGoesOn();
+};
+
+void StartUp::commandLineIsIgnored()
+{
+    QCOMPARE(QCoreApplication::arguments(), QStringList { QStringLiteral("futam") });
+}
+
+void StartUp::createFormMakesTheOneRaceWindow()
+{
+    QVERIFY(!Form1);
+    static_cast<Application *>(qApp)->createForm();
+    QVERIFY(Form1);
+    QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Form1->balance(), 1000);
+}
+
+void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
+{
+    QTest::addColumn<std::function<void()>>("fault");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("the game's exception")
+        << std::function<void()>([] { throw Exception(QStringLiteral("Bad picture")); })
+        << QStringLiteral("Bad picture");
+    QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << QString();
+}
+
+void StartUp::handlerErrorIsShownAndTheGameGoesOn()
+{
+    QFETCH(std::function<void()>, fault);
+    QFETCH(QString, shown);
+
+    QStringList boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(10);
+
+    bool wentOn = false;
+    QMetaObject::invokeMethod(this, fault, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&wentOn] { wentOn = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(wentOn);
+    QCOMPARE(boxes, QStringList { shown });
+}
+
+int main(int argc, char *argv[])
+{
+    Application application;
+    StartUp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

@@ -1,0 +1,186 @@
+// The built-in pictures in their boxes: decoded only when first painted,
+// stretched to the box, and drawn beneath the finish lines.
+#include "Exception.h"
+#include "JpegPicture.h"
+#include "RaceWindowDriver.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Desktop(0, 128, 128);
+
+QImage stretched(const QString &resource, QSize size)
+{
+    return JpegPicture::fromResource(resource)
+        .image()
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Errors raised by the game's handlers reach the application object, as in
+// the game itself.
+class RecordingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Exception &error) {
+            errors << error.message();
+        }
+        return false;
+    }
+
+    QStringList errors;
+};
+
+} // namespace
+
+class PictureBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void buildingTheWindowDecodesNothing();
+    void backgroundFillsItsBoxClippedByTheWindow();
+    void racersAreStretchedWhiteBoxesAtTheirStripsLeft();
+    void finishLineIsPaintedOverARacerOnIt();
+    void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
+};
+
+void PictureBoxes::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+}
+
+void PictureBoxes::buildingTheWindowDecodesNothing()
+{
+    auto scripted = std::make_unique<ScriptedRandom>();
+    TForm1 form(std::move(scripted));
+    const QList<PictureBox *> boxes = form.findChildren<PictureBox *>();
+    QCOMPARE(boxes.size(), 4);
+    for (const PictureBox *box : boxes) {
+        QVERIFY(box->picture());
+        QVERIFY2(!box->picture()->isDecoded(), qPrintable(box->objectName()));
+    }
+    QCOMPARE(form.findChild<PictureBox *>("Image1")->picture()->size(), QSize(363, 256));
+    QCOMPARE(form.findChild<PictureBox *>("Image3")->picture()->size(), QSize(573, 409));
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.findChild<PictureBox *>("Image1")->picture()->isDecoded());
+    for (const PictureBox *box : boxes)
+        QVERIFY2(box->picture()->isDecoded(), qPrintable(box->objectName()));
+}
+
+void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
+{
+    RaceWindowDriver game;
+    const QImage shot = game.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage photo = stretched(QStringLiteral(":/pictures/grandstand.jpg"), { 708, 428 });
+    QCOMPARE(shot.size(), QSize(702, 431));
+
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(shot.pixelColor(i, 200), Desktop);
+        QCOMPARE(shot.pixelColor(400, i), Desktop);
+    }
+    // A row above every control, and a column left of them, down to the
+    // window's bottom edge, where the picture's last two rows are cut off.
+    for (int x = 5; x < 702; ++x)
+        QCOMPARE(shot.pixel(x, 12), photo.pixel(x - 5, 7));
+    for (int y = 5; y < 431; ++y)
+        QCOMPARE(shot.pixel(20, y), photo.pixel(15, y - 5));
+}
+
+void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
+{
+    RaceWindowDriver game;
+    const char *pictures[] = { "octopus", "snail", "jaguar" };
+    for (int lane = 1; lane <= 3; ++lane) {
+        QWidget *strip = game.racer(lane)->parentWidget();
+        const QImage shot = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage racer
+            = stretched(QStringLiteral(":/pictures/%1.jpg").arg(pictures[lane - 1]), { 73, 48 });
+        QCOMPARE(game.racer(lane)->geometry(), QRect(0, 0, 73, 48));
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 73; ++x)
+                QCOMPARE(shot.pixel(x, y), racer.pixel(x, y));
+        QCOMPARE(QColor(shot.pixel(1, 1)).lightness() > 240, true);
+        QCOMPARE(shot.pixelColor(100, 24), Black);
+    }
+}
+
+void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
+{
+    RaceWindowDriver game;
+    game.racer(1)->move(520, 0);
+    QWidget *strip = game.racer(1)->parentWidget();
+    const QImage shot = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage racer = stretched(QStringLiteral(":/pictures/octopus.jpg"), { 73, 48 });
+
+    for (int y = 1; y < 47; ++y) {
+        QCOMPARE(shot.pixelColor(536, y), Black);
+        for (int x = 537; x <= 539; ++x)
+            QCOMPARE(shot.pixelColor(x, y), White);
+        QCOMPARE(shot.pixelColor(540, y), Black);
+        QCOMPARE(shot.pixel(530, y), racer.pixel(10, y));
+        QCOMPARE(shot.pixel(560, y), racer.pixel(40, y));
+    }
+}
+
+void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
+{
+    QByteArray stream;
+    {
+        QFile good(QStringLiteral(":/pictures/snail.jpg"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        stream = good.readAll();
+    }
+    stream.truncate(stream.size() / 2);
+    QTemporaryFile broken;
+    QVERIFY(broken.open());
+    broken.write(stream);
+    broken.close();
+
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    parent.setPalette(QPalette(Desktop));
+    parent.resize(100, 60);
+    auto *box = new PictureBox(&parent);
+    box->setGeometry(0, 0, 73, 48);
+    box->setPicture(broken.fileName());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    auto *application = static_cast<RecordingApplication *>(qApp);
+    application->errors.clear();
+    const QImage shot = parent.grab().toImage();
+    QVERIFY2(application->errors.isEmpty(), "reported from inside the paint");
+    QTRY_COMPARE(application->errors.size(), 1);
+    QVERIFY(application->errors.first().contains(QStringLiteral("Premature end")));
+    QCOMPARE(shot.pixelColor(36, 24), Desktop);
+
+    box->update();
+    parent.grab();
+    QTest::qWait(50);
+    QCOMPARE(application->errors.size(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    RecordingApplication application(argc, argv);
+    PictureBoxes test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_picturebox.moc"

@@ -42,6 +42,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
         { ui->Image3, ui->Shape2, ui->RadioButton2 },
         { ui->Image4, ui->Shape3, ui->RadioButton3 } } };
 
+    // A choice's colour fills its background only; buttons paint their background from the
+    // Button role, which the style also uses for a disabled radio circle.
+    for (const Lane &lane : lanes)
+        lane.choice->setBackgroundRole(QPalette::Window);
+
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(TimerInterval);
     Timer1.setTimerType(Qt::PreciseTimer);

@@ -31,6 +31,7 @@ private slots:
     void eachTickDrawsThreeStepsInLaneOrder();
     void balanceMayGoNegative();
     void stakeStaysWithinLimitsInStepsOfFifty();
+    void stakeChangePreviewsBalanceInLabelsLastColour_data();
     void stakeChangePreviewsBalanceInLabelsLastColour();
     void newGameKeepsResultAndResetsTheRest();
     void enabledStatesFollowTheGame();
@@ -73,6 +74,9 @@ void RaceRules::oneTickSettlesTheRace_data()
     QTest::newRow("lanes 2 and 3 together, 2 chosen")
         << 2 << 2 << QList { 0, 530, 530 } << QList { 0, 10, 14 } << QStringLiteral("Nyertél")
         << 1100;
+    QTest::newRow("lanes 1 and 3 together, 3 chosen")
+        << 1 << 3 << QList { 530, 0, 530 } << QList { 7, 0, 7 } << QStringLiteral("Vesztettél")
+        << 950;
     QTest::newRow("all three together, 1 chosen")
         << 1 << 1 << QList { 536, 536, 536 } << QList { 1, 1, 1 } << QStringLiteral("Nyertél")
         << 1050;
@@ -165,21 +169,35 @@ void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
     QCOMPARE(game.form->balance(), 1000);
 }
 
+void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
+{
+    QTest::addColumn<int>("chosenLane");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("after a win") << 2 << QStringLiteral("1000") << Won;
+    QTest::newRow("after a loss") << 3 << QStringLiteral("900") << Lost;
+}
+
 void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
 {
+    QFETCH(int, chosenLane);
+    QFETCH(QString, preview);
+    QFETCH(QColor, colour);
+
     RaceWindowDriver game;
     game.clickUp();
     QCOMPARE(game.balanceLabel()->text(), QStringLiteral("950"));
     QCOMPARE(game.balanceLabel()->fontColour(), White);
 
-    game.choose(2);
+    game.choose(chosenLane);
     game.start();
     game.placeRacers(0, 536, 0);
     game.tick({ 0, 5, 0 });
     game.newGame();
     game.clickUp();
-    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000"));
-    QCOMPARE(game.balanceLabel()->fontColour(), Won);
+    QCOMPARE(game.balanceLabel()->text(), preview);
+    QCOMPARE(game.balanceLabel()->fontColour(), colour);
 }
 
 void RaceRules::newGameKeepsResultAndResetsTheRest()

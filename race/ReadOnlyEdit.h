@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line display the player cannot type into. Its text is not selected
+// when focus arrives, so it does not light up when focus moves on from a
+// button that the game has just disabled.
+class ReadOnlyEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ReadOnlyEdit(QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};

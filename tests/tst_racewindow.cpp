@@ -55,14 +55,13 @@ private slots:
     void jaguarCaptionShowsItsAccent();
 
 private:
-    RaceWindowDriver *game = nullptr;
+    std::unique_ptr<RaceWindowDriver> game;
 };
 
 void RaceWindow::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    game = new RaceWindowDriver;
-    connect(this, &QObject::destroyed, this, [this] { delete game; });
+    game = std::make_unique<RaceWindowDriver>();
 }
 
 void RaceWindow::windowIsFormOne()

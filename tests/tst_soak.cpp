@@ -76,6 +76,22 @@ struct Expected
     QColor balanceColour = White;
     QString resultText;
     QColor resultColour = White;
+
+    QString describe() const
+    {
+        return QStringLiteral("balance %1, stake %2, label \"%3\" %4, result \"%5\" %6, draws %7, "
+                              "choice %8, racers at %9 %10 %11, race runs %12, race over %13")
+            .arg(balance)
+            .arg(stake)
+            .arg(balanceText, balanceColour.name(), resultText, resultColour.name())
+            .arg(drawsTaken)
+            .arg(chosenLane)
+            .arg(lefts[0])
+            .arg(lefts[1])
+            .arg(lefts[2])
+            .arg(raceRuns)
+            .arg(raceOver);
+    }
 };
 
 struct Tally
@@ -121,9 +137,15 @@ void RaceSoak::randomPlayKeepsTheRules()
     qInfo("seed %u (FUTAM_SOAK_SEED repeats a run)", seed);
     generator.seed(seed);
     game = std::make_unique<RaceWindowDriver>();
-    QVERIFY2(checkRules().isEmpty(), qPrintable(checkRules()));
+    const QString firstFault = checkRules();
+    QVERIFY2(firstFault.isEmpty(), qPrintable(firstFault));
 
     QStringList recent;
+    const auto failure = [&](const QString &fault) {
+        return QStringLiteral("seed %1, event %2: %3\nlast events: %4")
+            .arg(seed)
+            .arg(recent.last(), fault, recent.join(QStringLiteral(", ")));
+    };
     bool headingForNewGame = false;
     int stepsTowardsNewGame = 0;
     QElapsedTimer clock;
@@ -133,35 +155,27 @@ void RaceSoak::randomPlayKeepsTheRules()
             headingForNewGame = true;
             stepsTowardsNewGame = 0;
         }
-        QString fault;
-        Event event = Event::Tick;
-        if (!headingForNewGame) {
-            event = randomEvent();
-            fault = play(event);
-        } else if (std::optional<Event> step = nextEventTowardsNewGame()) {
-            event = *step;
-            if (event == Event::Tick)
-                fault = tick({ LongestStep, LongestStep, LongestStep });
-            else
-                fault = play(event);
-            if (event == Event::NewGame) {
-                headingForNewGame = false;
-                ++tally.newGamesReached;
-            } else if (++stepsTowardsNewGame > RecoveryLimit) {
-                fault = QStringLiteral("New Game is still out of reach");
-            }
-        } else {
-            fault = QStringLiteral("no enabled control leads towards a new game in ")
-                + WindowSnapshot::of(*game).describe();
-        }
-
-        recent.append(QStringLiteral("%1 %2").arg(index).arg(QLatin1String(nameOf(event))));
+        const std::optional<Event> event
+            = headingForNewGame ? nextEventTowardsNewGame() : randomEvent();
+        recent.append(QStringLiteral("%1 %2").arg(index).arg(
+            QLatin1String(event ? nameOf(*event) : "none possible")));
         if (recent.size() > 12)
             recent.removeFirst();
-        QVERIFY2(fault.isEmpty(),
-            qPrintable(QStringLiteral("seed %1, event %2: %3\nlast events: %4")
-                           .arg(seed)
-                           .arg(recent.last(), fault, recent.join(QStringLiteral(", ")))));
+        if (!event)
+            QFAIL(qPrintable(failure(QStringLiteral("no enabled control leads to a new game in ")
+                + WindowSnapshot::of(*game).describe())));
+
+        const bool racingToTheLine = headingForNewGame && *event == Event::Tick;
+        const QString fault
+            = racingToTheLine ? tick({ LongestStep, LongestStep, LongestStep }) : play(*event);
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(failure(fault)));
+        if (headingForNewGame && *event == Event::NewGame) {
+            headingForNewGame = false;
+            ++tally.newGamesReached;
+        } else if (headingForNewGame && ++stepsTowardsNewGame > RecoveryLimit) {
+            QFAIL(qPrintable(failure(QStringLiteral("New Game is still out of reach"))));
+        }
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
 
@@ -336,56 +350,50 @@ QString RaceSoak::checkRules() const
 {
     const WindowSnapshot now = WindowSnapshot::of(*game);
     QStringList faults;
-    const auto expect = [&faults](bool holds, const QString &fault) {
+    const auto expect = [&faults](bool holds, const char *fault) {
         if (!holds)
-            faults.append(fault);
+            faults.append(QLatin1String(fault));
     };
 
     expect(now.stake >= 0 && now.stake <= MaximumStake && now.stake % StakeStep == 0,
-        QStringLiteral("the stake is off its steps"));
-    expect(now.stake == expected.stake, QStringLiteral("stake %1 expected").arg(expected.stake));
-    expect(now.stakeText == QString::number(now.stake),
-        QStringLiteral("the stake box does not show the stake"));
-    expect(now.balance == expected.balance,
-        QStringLiteral("balance %1 expected").arg(expected.balance));
+        "the stake is off its steps");
+    expect(now.stake == expected.stake, "the stake differs");
+    expect(now.stakeText == QString::number(now.stake), "the stake box does not show the stake");
+    expect(now.balance == expected.balance, "the balance differs");
     expect(now.balanceText == expected.balanceText && now.balanceColour == expected.balanceColour,
-        QStringLiteral("balance label \"%1\" %2 expected")
-            .arg(expected.balanceText, expected.balanceColour.name()));
+        "the balance label differs");
     expect(now.resultText == expected.resultText && now.resultColour == expected.resultColour,
-        QStringLiteral("result \"%1\" %2 expected")
-            .arg(expected.resultText, expected.resultColour.name()));
+        "the result differs");
     expect(now.drawsTaken == expected.drawsTaken && game->random->draws.isEmpty()
             && !game->random->exhausted,
-        QStringLiteral("%1 draws taken, %2 expected").arg(expected.drawsTaken));
+        "the draws taken differ");
     for (int lane = 1; lane <= 3; ++lane)
-        expect(now.racers[lane - 1] == QPoint(expected.lefts[lane - 1], 0),
-            QStringLiteral("racer %1 expected at %2").arg(lane).arg(expected.lefts[lane - 1]));
+        expect(
+            now.racers[lane - 1] == QPoint(expected.lefts[lane - 1], 0), "a racer is out of place");
 
     const auto checkedCount = std::count(now.checked.begin(), now.checked.end(), true);
-    expect(checkedCount <= 1, QStringLiteral("more than one choice is checked"));
+    expect(checkedCount <= 1, "more than one choice is checked");
     const int checkedLane = checkedCount == 1
         ? int(std::find(now.checked.begin(), now.checked.end(), true) - now.checked.begin()) + 1
         : 0;
-    expect(checkedLane == expected.chosenLane,
-        QStringLiteral("choice %1 expected").arg(expected.chosenLane));
+    expect(checkedLane == expected.chosenLane, "the choice differs");
 
     const bool betOpen = now.upDownEnabled || now.choiceBoxEnabled || now.startEnabled;
-    expect(now.timerActive == expected.raceRuns,
-        QStringLiteral("the timer does not run exactly while the race runs"));
-    expect(!(expected.raceRuns && (betOpen || now.newGameEnabled)),
-        QStringLiteral("a control is enabled while the race runs"));
-    expect(now.newGameEnabled == expected.raceOver,
-        QStringLiteral("New Game is not enabled exactly from a race's end to the next new game"));
-    expect(!(expected.raceOver && betOpen),
-        QStringLiteral("the bet of a finished race is open before New Game"));
     expect(
-        !now.startEnabled || checkedLane != 0, QStringLiteral("Start is enabled without a choice"));
+        now.timerActive == expected.raceRuns, "the timer does not run exactly while the race runs");
+    expect(!(expected.raceRuns && (betOpen || now.newGameEnabled)),
+        "a control is enabled while the race runs");
+    expect(now.newGameEnabled == expected.raceOver,
+        "New Game is not enabled exactly from a race's end to the next new game");
+    expect(!(expected.raceOver && betOpen), "the bet of a finished race is open before New Game");
+    expect(!now.startEnabled || checkedLane != 0, "Start is enabled without a choice");
     expect(now.timerActive || now.newGameEnabled || betOpen,
-        QStringLiteral("no enabled control leads on to a new game"));
+        "no enabled control leads on to a new game");
 
     if (faults.isEmpty())
         return {};
-    return faults.join(QStringLiteral("; ")) + QStringLiteral("\nwindow: ") + now.describe();
+    return faults.join(QStringLiteral("; ")) + QStringLiteral("\nwindow:   ") + now.describe()
+        + QStringLiteral("\nexpected: ") + expected.describe();
 }
 
 QTEST_MAIN(RaceSoak)

@@ -84,11 +84,12 @@ QByteArray contents(const QString &path)
 }
 
 // Each installed file, relative to the prefix, with the source it is a copy
-// of; the program is built, so it has none.
+// of; the program and the compressed files are built, so they have none.
 const QList<std::pair<QString, QString>> &expectedFiles()
 {
     static const QList<std::pair<QString, QString>> files {
         { "bin/futam", {} },
+        { "share/man/man6/futam.6.gz", {} },
         { "share/applications/hu.futam.Futam.desktop", "app/hu.futam.Futam.desktop" },
         { "share/metainfo/hu.futam.Futam.metainfo.xml", "app/hu.futam.Futam.metainfo.xml" },
         { "share/icons/hicolor/32x32/apps/hu.futam.Futam.png", "assets/icon/futam-32.png" },
@@ -96,6 +97,7 @@ const QList<std::pair<QString, QString>> &expectedFiles()
         { "share/icons/hicolor/scalable/apps/hu.futam.Futam.svg", "assets/icon/futam.svg" },
         { "share/doc/futam/COPYING", "COPYING" },
         { "share/doc/futam/copyright", "cmake/copyright" },
+        { "share/doc/futam/changelog.gz", {} },
         { "share/doc/futam/fonts/README.md", "assets/fonts/README.md" },
         { "share/doc/futam/fonts/WineTahoma-COPYRIGHT", "assets/fonts/WineTahoma-COPYRIGHT" },
         { "share/doc/futam/fonts/Mekanus-COPYRIGHT", "assets/fonts/Mekanus-COPYRIGHT" },

@@ -53,9 +53,17 @@ Run run(const QString &program, const QStringList &arguments, int timeoutMs = 18
     return result;
 }
 
+// "installed", "config-files", "half-installed"...; empty when dpkg does not know it.
+QString dpkgStatus(const QString &package)
+{
+    const QByteArray status = run("dpkg-query", { "-W", "-f=${db:Status-Status}", package }).output;
+    return status == "not-installed" || status.startsWith("dpkg-query:") ? QString()
+                                                                         : QString(status);
+}
+
 bool isInstalled(const QString &package)
 {
-    return run("dpkg-query", { "-W", "-f=${db:Status-Status}", package }).output == "installed";
+    return dpkgStatus(package) == QStringLiteral("installed");
 }
 
 // Every package on the machine with its version and state, one a line.
@@ -162,7 +170,8 @@ void PackageTest::initTestCase()
     const Run install = run("cmake", { "--install", BuildDir, "--prefix", prefix });
     QVERIFY2(install.exitCode == 0, install.output.constData());
 
-    // Made beside the test's other files, so that the build folder stays as it was.
+    // Made in the test's own folder, so that it cannot clash with a package
+    // being made in the build folder.
     const Run cpack = run("cpack",
         { "-G", "DEB", "-B", work.filePath("package"), "--config",
             BuildDir + "/CPackConfig.cmake" });
@@ -173,16 +182,21 @@ void PackageTest::initTestCase()
 
 void PackageTest::cleanupTestCase()
 {
-    if (!installedByTest.isEmpty()) {
-        const Run purge = run("apt-get",
-            QStringList { "purge", "-y", "-q", "-o", "DPkg::Lock::Timeout=120" } + installedByTest);
+    QStringList left;
+    for (const QString &package : std::as_const(installedByTest)) {
+        if (!dpkgStatus(package).isEmpty())
+            left << package;
+    }
+    if (!left.isEmpty()) {
+        const Run purge = run(
+            "apt-get", QStringList { "purge", "-y", "-q", "-o", "DPkg::Lock::Timeout=120" } + left);
         QVERIFY2(purge.exitCode == 0, purge.output.constData());
     }
     // Others may install packages meanwhile; the test's own must be gone, and
     // every package that was there must be there as it was.
     const QStringList after = machinePackages();
     for (const QString &package : std::as_const(installedByTest))
-        QVERIFY2(!isInstalled(package), qPrintable(package));
+        QVERIFY2(dpkgStatus(package).isEmpty(), qPrintable(package));
     for (const QString &line : std::as_const(packagesBefore))
         QVERIFY2(after.contains(line), qPrintable(line));
 }

@@ -21,6 +21,8 @@ char *programArgv[] = { programName, nullptr };
 
 Application::Application() : QApplication(programArgc, programArgv)
 {
+    // Wayland desktops find the window's desktop entry, and so its icon, by this name.
+    setDesktopFileName(QStringLiteral("hu.futam.Futam"));
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     const bool fewColours = primaryScreen() && primaryScreen()->depth() <= 8;
     PictureBox::setColourOutput(

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "TForm1.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,7 @@ class StartUp : public QObject
 
 private slots:
     void commandLineIsIgnored();
+    void desktopFileNameIsTheInstalledEntry();
     void createFormMakesTheOneRaceWindow();
     void handlerErrorIsShownAndTheGameGoesOn_data();
     void handlerErrorIsShownAndTheGameGoesOn();
@@ -24,6 +26,13 @@ private slots:
 void StartUp::commandLineIsIgnored()
 {
     QCOMPARE(QCoreApplication::arguments(), QStringList { QStringLiteral("futam") });
+}
+
+// Wayland desktops match the window to its desktop entry by this name alone.
+void StartUp::desktopFileNameIsTheInstalledEntry()
+{
+    const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DIR "/") + entry), qPrintable(entry));
 }
 
 void StartUp::createFormMakesTheOneRaceWindow()

@@ -1,0 +1,413 @@
+// The install rules and the Debian package made from them: the files laid
+// out, the package's fields, and the game installed with apt, started from
+// /usr/bin on an X server of its own and removed again.
+#include "X11Session.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+const QString BuildDir = QStringLiteral(FUTAM_BUILD_DIR);
+const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
+const QString Package = QStringLiteral("futam");
+const QString PackageFile = QStringLiteral("futam_1.0.0_amd64.deb");
+const int SkipReturnCode = 77;
+
+const QColor Black(0, 0, 0);
+const QColor Teal(0, 128, 128);
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Standard output and error together; exit code -1 when the program could
+// not start, crashed or took too long.
+Run run(const QString &program, const QStringList &arguments, int timeoutMs = 180000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.output = process.readAll();
+        return result;
+    }
+    result.output = process.readAll();
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    return result;
+}
+
+// "installed", "config-files", "half-installed"...; empty when dpkg does not know it.
+QString dpkgStatus(const QString &package)
+{
+    const QByteArray status = run("dpkg-query", { "-W", "-f=${db:Status-Status}", package }).output;
+    return status == "not-installed" || status.startsWith("dpkg-query:") ? QString()
+                                                                         : QString(status);
+}
+
+bool isInstalled(const QString &package)
+{
+    return dpkgStatus(package) == QStringLiteral("installed");
+}
+
+// Every package on the machine with its version and state, one a line.
+QStringList machinePackages()
+{
+    const QByteArray list
+        = run("dpkg-query", { "-W", "-f=${binary:Package} ${Version} ${db:Status-Abbrev}\n" })
+              .output;
+    return QString::fromUtf8(list).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each installed file, relative to the prefix, with the source it is a copy
+// of; the program and the compressed files are built, so they have none.
+const QList<std::pair<QString, QString>> &expectedFiles()
+{
+    static const QList<std::pair<QString, QString>> files {
+        { "bin/futam", {} },
+        { "share/man/man6/futam.6.gz", {} },
+        { "share/applications/hu.futam.Futam.desktop", "app/hu.futam.Futam.desktop" },
+        { "share/metainfo/hu.futam.Futam.metainfo.xml", "app/hu.futam.Futam.metainfo.xml" },
+        { "share/icons/hicolor/32x32/apps/hu.futam.Futam.png", "assets/icon/futam-32.png" },
+        { "share/icons/hicolor/48x48/apps/hu.futam.Futam.png", "assets/icon/futam-48.png" },
+        { "share/icons/hicolor/scalable/apps/hu.futam.Futam.svg", "assets/icon/futam.svg" },
+        { "share/doc/futam/COPYING", "COPYING" },
+        { "share/doc/futam/copyright", "cmake/copyright" },
+        { "share/doc/futam/changelog.gz", {} },
+        { "share/doc/futam/fonts/README.md", "assets/fonts/README.md" },
+        { "share/doc/futam/fonts/WineTahoma-COPYRIGHT", "assets/fonts/WineTahoma-COPYRIGHT" },
+        { "share/doc/futam/fonts/Mekanus-COPYRIGHT", "assets/fonts/Mekanus-COPYRIGHT" },
+        { "share/doc/futam/fonts/GPL-2", "assets/fonts/GPL-2" },
+        { "share/doc/futam/fonts/LGPL-2.1", "assets/fonts/LGPL-2.1" },
+    };
+    return files;
+}
+
+QStringList expectedPaths()
+{
+    QStringList paths;
+    for (const auto &[path, source] : expectedFiles())
+        paths << path;
+    paths.sort();
+    return paths;
+}
+
+} // namespace
+
+class PackageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void installLaysOutExactlyTheseFiles();
+    void installedFileIsItsSource_data();
+    void installedFileIsItsSource();
+    void packageHoldsTheSameFiles();
+    void packageField_data();
+    void packageField();
+    void aptInstallsThePackage();
+    void aptInstalledFileIsItsSource_data();
+    void aptInstalledFileIsItsSource();
+    void installedMetadataValidates_data();
+    void installedMetadataValidates();
+    void installedProgramShowsItsWindowAndExitsWithZero();
+
+private:
+    void fileRows();
+    void startDisplay();
+
+    QTemporaryDir work;
+    QString prefix;
+    QString packagePath;
+    QStringList packagesBefore;
+    QStringList installedByTest;
+    QProcess display;
+    QProcess game;
+};
+
+void PackageTest::initTestCase()
+{
+    QVERIFY(work.isValid());
+    packagesBefore = machinePackages();
+    QVERIFY(!packagesBefore.isEmpty());
+
+    prefix = work.filePath("prefix");
+    const Run install = run("cmake", { "--install", BuildDir, "--prefix", prefix });
+    QVERIFY2(install.exitCode == 0, install.output.constData());
+
+    // Made in the test's own folder, so that it cannot clash with a package
+    // being made in the build folder.
+    const Run cpack = run("cpack",
+        { "-G", "DEB", "-B", work.filePath("package"), "--config",
+            BuildDir + "/CPackConfig.cmake" });
+    QVERIFY2(cpack.exitCode == 0, cpack.output.constData());
+    packagePath = work.filePath("package/" + PackageFile);
+    QVERIFY2(QFile::exists(packagePath), cpack.output.constData());
+}
+
+void PackageTest::cleanupTestCase()
+{
+    QStringList left;
+    for (const QString &package : std::as_const(installedByTest)) {
+        if (!dpkgStatus(package).isEmpty())
+            left << package;
+    }
+    if (!left.isEmpty()) {
+        const Run purge = run(
+            "apt-get", QStringList { "purge", "-y", "-q", "-o", "DPkg::Lock::Timeout=120" } + left);
+        QVERIFY2(purge.exitCode == 0, purge.output.constData());
+    }
+    // Others may install packages meanwhile; the test's own must be gone, and
+    // every package that was there must be there as it was.
+    const QStringList after = machinePackages();
+    for (const QString &package : std::as_const(installedByTest))
+        QVERIFY2(dpkgStatus(package).isEmpty(), qPrintable(package));
+    for (const QString &line : std::as_const(packagesBefore))
+        QVERIFY2(after.contains(line), qPrintable(line));
+}
+
+void PackageTest::cleanup()
+{
+    for (QProcess *process : { &game, &display }) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+}
+
+void PackageTest::installLaysOutExactlyTheseFiles()
+{
+    QCOMPARE(filesUnder(prefix), expectedPaths());
+    QVERIFY(QFileInfo(prefix + "/bin/futam").isExecutable());
+}
+
+void PackageTest::fileRows()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("source");
+    for (const auto &[path, source] : expectedFiles()) {
+        if (!source.isEmpty())
+            QTest::newRow(qPrintable(path)) << path << source;
+    }
+}
+
+void PackageTest::installedFileIsItsSource_data()
+{
+    fileRows();
+}
+
+void PackageTest::installedFileIsItsSource()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, source);
+    const QByteArray original = contents(SourceDir + '/' + source);
+    QVERIFY(!original.isEmpty());
+    QVERIFY(contents(prefix + '/' + path) == original);
+}
+
+void PackageTest::packageHoldsTheSameFiles()
+{
+    const Run list = run("dpkg-deb", { "--contents", packagePath });
+    QCOMPARE(list.exitCode, 0);
+    QStringList files;
+    for (const QString &line : QString::fromUtf8(list.output).split('\n', Qt::SkipEmptyParts)) {
+        // A line is "mode owner size date time path"; folders end in a slash.
+        const QString path = line.section(' ', -1);
+        if (!line.startsWith('d'))
+            files << path.mid(QStringLiteral("./usr/").size());
+    }
+    files.sort();
+    QCOMPARE(files, expectedPaths());
+}
+
+void PackageTest::packageField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("name") << "Package"
+                          << "^futam$";
+    QTest::newRow("version") << "Version"
+                             << "^1\\.0\\.0$";
+    QTest::newRow("architecture") << "Architecture"
+                                  << "^amd64$";
+    QTest::newRow("section") << "Section"
+                             << "^games$";
+    QTest::newRow("homepage") << "Homepage"
+                              << "^https://futam\\.hu/$";
+    QTest::newRow("maintainer") << "Maintainer"
+                                << "^[^<]+ <[^@>]+@[^>]+>$";
+    QTest::newRow("summary") << "Description"
+                             << "^\\S[^\\n]+\\n \\S";
+    // Found by dpkg-shlibdeps in the program itself, with versions.
+    QTest::newRow("needs Qt Widgets") << "Depends"
+                                      << "(^|, )libqt6widgets6 \\(>= [^)]+\\)";
+    QTest::newRow("needs libjpeg") << "Depends"
+                                   << "(^|, )libjpeg62-turbo \\(>= [^)]+\\)";
+    QTest::newRow("needs the C library") << "Depends"
+                                         << "(^|, )libc6 \\(>= [^)]+\\)";
+}
+
+void PackageTest::packageField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pattern);
+    const Run value = run("dpkg-deb", { "--field", packagePath, field });
+    QCOMPARE(value.exitCode, 0);
+    const QString text = QString::fromUtf8(value.output).trimmed();
+    QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(field + ": " + text));
+}
+
+void PackageTest::aptInstallsThePackage()
+{
+    const QStringList install { "install", "-y", "-q", "--no-install-recommends", "-o",
+        "DPkg::Lock::Timeout=120", packagePath };
+    const Run plan = run("apt-get", QStringList { "--simulate" } + install);
+    QVERIFY2(plan.exitCode == 0, plan.output.constData());
+    // Packages that were there must stay as they are, as removing the game
+    // could not bring an older version back.
+    QStringList newPackages;
+    const QRegularExpression installLine("^Inst (\\S+)", QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : installLine.globalMatch(plan.output)) {
+        const QString package = match.captured(1);
+        QVERIFY2(!isInstalled(package), qPrintable("installing would upgrade " + package));
+        newPackages << package;
+    }
+    QVERIFY2(newPackages.contains(Package), plan.output.constData());
+
+    installedByTest = newPackages;
+    const Run installation = run("apt-get", install);
+    QVERIFY2(installation.exitCode == 0, installation.output.constData());
+    QVERIFY(isInstalled(Package));
+}
+
+void PackageTest::aptInstalledFileIsItsSource_data()
+{
+    fileRows();
+}
+
+void PackageTest::aptInstalledFileIsItsSource()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, source);
+    QVERIFY(contents("/usr/" + path) == contents(SourceDir + '/' + source));
+}
+
+void PackageTest::installedMetadataValidates_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop entry")
+        << "desktop-file-validate"
+        << QStringList { "/usr/share/applications/hu.futam.Futam.desktop" };
+    QTest::newRow("metainfo") << "appstreamcli"
+                              << QStringList { "validate", "--no-net",
+                                     "/usr/share/metainfo/hu.futam.Futam.metainfo.xml" };
+}
+
+void PackageTest::installedMetadataValidates()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    const Run validation = run(program, arguments);
+    QVERIFY2(validation.exitCode == 0, validation.output.constData());
+    // Both print a line for each warning, starting "W:" or naming the file.
+    QVERIFY2(!QRegularExpression("(^|\\n)(W:|E:|/)").match(validation.output).hasMatch(),
+        validation.output.constData());
+}
+
+void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
+{
+    startDisplay();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    game.setProcessEnvironment(environment);
+    game.start("/usr/bin/futam", {});
+    QVERIFY(game.waitForStarted());
+    const quint32 window = X11Session::findWindow(QStringLiteral("Form1"));
+    QVERIFY2(window, "no window called Form1 appeared");
+
+    QImage shot;
+    // The first frame may still be on its way when the window is mapped.
+    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
+        && shot.pixelColor(34 + 300, 231 + 24) == Black);
+    QCOMPARE(shot.pixelColor(2, 200), Teal);
+    QCOMPARE(shot.pixelColor(300, 2), Teal);
+
+    X11Session::requestClose(window);
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+// An Xvfb that picks a free display itself, so that it cannot race with
+// other servers starting at the same time.
+void PackageTest::startDisplay()
+{
+    display.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
+    QVERIFY(display.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        display.canReadLine() || display.state() == QProcess::NotRunning, 10000);
+    const QByteArray number = display.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
+    qputenv("DISPLAY", ':' + number);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (geteuid() != 0) {
+        std::puts("SKIP: installing the package needs root");
+        return SkipReturnCode;
+    }
+    // Test runs from other build folders on this machine install the same package.
+    QLockFile lock(QDir::temp().filePath("futam-package-test.lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(15 * 60 * 1000)) {
+        std::puts("FAIL: another package test held its lock for 15 minutes");
+        return 1;
+    }
+    if (isInstalled(Package)) {
+        std::puts("SKIP: futam is installed on this machine, and the test would remove it");
+        return SkipReturnCode;
+    }
+    PackageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_package.moc"

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ClockSeededRandom.h"
+#include "CrispBevelStyle.h"
 #include "Exception.h"
 #include "PictureBox.h"
 #include "TForm1.h"
@@ -21,7 +22,7 @@ char *programArgv[] = { programName, nullptr };
 
 Application::Application() : QApplication(programArgc, programArgv)
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     const bool fewColours = primaryScreen() && primaryScreen()->depth() <= 8;
     PictureBox::setColourOutput(
         fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour);

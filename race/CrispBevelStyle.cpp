@@ -49,8 +49,17 @@ void drawAtScaleOne(const QStyleOption *option, QPainter *painter, Draw draw)
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
+        // The style reads some of the painter's state: a focus rectangle takes
+        // its colour from the background.
         QPainter imagePainter(&image);
         imagePainter.translate(-area.topLeft());
+        imagePainter.setPen(painter->pen());
+        imagePainter.setBrush(painter->brush());
+        imagePainter.setBrushOrigin(painter->brushOrigin());
+        imagePainter.setBackground(painter->background());
+        imagePainter.setBackgroundMode(painter->backgroundMode());
+        imagePainter.setFont(painter->font());
+        imagePainter.setLayoutDirection(painter->layoutDirection());
         draw(&imagePainter);
     }
     painter->save();

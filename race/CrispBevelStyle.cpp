@@ -6,7 +6,6 @@
 #include <QStyleOption>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -34,7 +33,7 @@ bool isBevel(QStyle::PrimitiveElement element)
 bool scalesByWholePixels(const QPainter *painter)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
-    return ratio > 1 && ratio == std::round(ratio)
+    return ratio > 1 && qFuzzyCompare(ratio, std::round(ratio))
         && painter->transform().type() <= QTransform::TxTranslate;
 }
 

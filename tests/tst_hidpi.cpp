@@ -208,8 +208,8 @@ void HiDpi::areasLieAtTwiceTheirPositions()
     QCOMPARE(countColour(shot, device, colour), device.width() * device.height());
     // The area ends where it ends at scale 1: right of it and below it, the
     // colour changes at scale 2 exactly where it changes at scale 1.
-    for (const QPoint outside :
-        { QPoint(area.right() + 1, area.top()), QPoint(area.left(), area.bottom() + 1) }) {
+    for (const QPoint outside : { QPoint(area.right() + 1, area.center().y()),
+             QPoint(area.center().x(), area.bottom() + 1) }) {
         if (!QRect(QPoint(), LogicalSize).contains(outside))
             continue;
         const bool sameAtScaleOne = scaleOneShot.pixelColor(outside) == colour;

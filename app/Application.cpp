@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ClockSeededRandom.h"
+#include "CrispBevelStyle.h"
 #include "Exception.h"
 #include "PictureBox.h"
 #include "TForm1.h"
@@ -23,7 +24,7 @@ Application::Application() : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
-    setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     const bool fewColours = primaryScreen() && primaryScreen()->depth() <= 8;
     PictureBox::setColourOutput(
         fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The Windows look with its one-pixel bevels, frames and focus rectangles kept
+// whole on a screen scaled by a whole number. At scale 2 Qt draws the lines of
+// buttons and of the stake box one device pixel wide with gaps between them,
+// and breaks the corners of the choice box's frame; here all of them are drawn
+// at scale 1 and each pixel is blown up to a square, so a 1 px line becomes a
+// 2 px one. Text, arrows and round indicators still draw at full resolution.
+class CrispBevelStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit CrispBevelStyle(QStyle *base);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget = nullptr) const override;
+};

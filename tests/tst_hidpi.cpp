@@ -1,0 +1,380 @@
+// The real game at QT_SCALE_FACTOR=2: the window keeps its layout in logical
+// pixels, so every control lands at twice its position and size in device
+// pixels, lines stay whole, the racers are drawn from the full pictures, and
+// the game plays with clicks at doubled coordinates.
+#include "JpegPicture.h"
+#include "X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const int Scale = 2;
+const QSize LogicalSize(702, 431);
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Teal(0, 128, 128);
+const QColor Won(0, 128, 0);
+const QColor Lost(255, 0, 0);
+
+const QPoint UpArrow(298 + 8, 57 + 5);
+const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
+const QPoint Start(619 + 37, 137 + 12);
+const QPoint NewGame(619 + 37, 168 + 12);
+const QRect BalanceLabel(218, 24, 24, 13);
+const QRect BalanceArea(218, 24, 150, 13);
+const QRect ResultArea(223, 154, 250, 40);
+const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
+const QRect SnailBox(34, 285, 73, 48);
+
+QRect doubled(QRect logical)
+{
+    return QRect(logical.topLeft() * Scale, logical.size() * Scale);
+}
+
+int countColour(const QImage &image, QRect area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// How many pixels of `actual` differ from `expected` by more than `tolerance`
+// in some channel.
+int pixelsOff(const QImage &actual, const QImage &expected, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int worst = std::max({ std::abs(qRed(a) - qRed(e)),
+                std::abs(qGreen(a) - qGreen(e)), std::abs(qBlue(a) - qBlue(e)) });
+            count += worst > tolerance;
+        }
+    }
+    return count;
+}
+
+QSet<QRgb> coloursIn(const QImage &image, QRect area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// Whether every aligned square of Scale x Scale device pixels is one colour.
+bool isBlownUp(const QImage &image, QRect device)
+{
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (image.pixel(x, y) != image.pixel(x - x % Scale, y - y % Scale))
+                return false;
+    return true;
+}
+
+// Polls until the condition holds or the time is up. QTRY_VERIFY counts its
+// 50 ms steps instead of the time, and a screenshot of the doubled window
+// takes a good part of a second, so it would wait many times its timeout.
+template<typename Condition> bool eventually(Condition condition, int timeoutMs = 10000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+} // namespace
+
+class HiDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowIsTwiceItsLogicalSize();
+    void areasLieAtTwiceTheirPositions_data();
+    void areasLieAtTwiceTheirPositions();
+    void balanceTextIsInsideItsDoubledLabel();
+    void linesAreScaleOnePixelsDoubled_data();
+    void linesAreScaleOnePixelsDoubled();
+    void textAndArrowsKeepHardEdges_data();
+    void textAndArrowsKeepHardEdges();
+    void racerIsTheFullPictureScaledSmoothly_data();
+    void racerIsTheFullPictureScaledSmoothly();
+    void playsAGameWithClicksAtDoubledCoordinates();
+
+private:
+    quint32 launch(QProcess &game, int scale);
+    void takeFirstFrame(quint32 window, QSize size, QImage &image);
+    void closeAndExpectZero(QProcess &game, quint32 window);
+    bool newGameEnabled() const;
+
+    QProcess game;
+    quint32 window = 0;
+    QImage shot;
+    QImage scaleOneShot;
+};
+
+quint32 HiDpi::launch(QProcess &process, int scale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FUTAM_BINARY), {});
+    if (!process.waitForStarted())
+        return 0;
+    return X11Session::findWindow(QStringLiteral("Form1"));
+}
+
+// The first frame may still be on its way when the window is mapped: wait for
+// the upper finish line's middle.
+void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
+{
+    const int ratio = size.width() / LogicalSize.width();
+    const QPoint finishLine = QPoint(34 + 538, 231 + 24) * ratio;
+    const auto drawn = [&] {
+        image = X11Session::screenshot(id);
+        return image.size() == size && image.pixelColor(finishLine) == White;
+    };
+    QVERIFY2(eventually(drawn), "the window was not drawn at its size");
+}
+
+void HiDpi::initTestCase()
+{
+    QProcess scaleOne;
+    const quint32 scaleOneWindow = launch(scaleOne, 1);
+    QVERIFY2(scaleOneWindow, "no window called Form1 appeared at scale 1");
+    takeFirstFrame(scaleOneWindow, LogicalSize, scaleOneShot);
+    if (QTest::currentTestFailed())
+        return;
+    closeAndExpectZero(scaleOne, scaleOneWindow);
+
+    window = launch(game, Scale);
+    QVERIFY2(window, "no window called Form1 appeared at scale 2");
+    takeFirstFrame(window, LogicalSize * Scale, shot);
+}
+
+void HiDpi::cleanupTestCase()
+{
+    if (game.state() != QProcess::NotRunning)
+        closeAndExpectZero(game, window);
+}
+
+void HiDpi::windowIsTwiceItsLogicalSize()
+{
+    QCOMPARE(X11Session::screenshot(window).size(), QSize(1404, 862));
+}
+
+// Areas of the window, in logical pixels, that are one colour throughout.
+void HiDpi::areasLieAtTwiceTheirPositions_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Teal;
+    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Teal;
+    const int laneTops[] = { 231, 285, 337 };
+    for (int lane = 0; lane < 3; ++lane) {
+        const int top = laneTops[lane];
+        const QByteArray name = "lane " + QByteArray::number(lane + 1);
+        QTest::newRow(name + " before finish") << QRect(34 + 73, top + 1, 463, 46) << Black;
+        QTest::newRow(name + " after finish") << QRect(34 + 541, top + 1, 102, 46) << Black;
+        QTest::newRow(name + " finish outline left") << QRect(34 + 536, top + 2, 1, 42) << Black;
+        QTest::newRow(name + " finish line") << QRect(34 + 537, top + 2, 3, 42) << White;
+        QTest::newRow(name + " finish outline right") << QRect(34 + 540, top + 2, 1, 42) << Black;
+    }
+}
+
+void HiDpi::areasLieAtTwiceTheirPositions()
+{
+    QFETCH(QRect, area);
+    QFETCH(QColor, colour);
+    const QRect device = doubled(area);
+    QCOMPARE(countColour(shot, device, colour), device.width() * device.height());
+    // The area ends where it ends at scale 1: right of it and below it, the
+    // colour changes at scale 2 exactly where it changes at scale 1.
+    for (const QPoint outside : { QPoint(area.right() + 1, area.center().y()),
+             QPoint(area.center().x(), area.bottom() + 1) }) {
+        if (!QRect(QPoint(), LogicalSize).contains(outside))
+            continue;
+        const bool sameAtScaleOne = scaleOneShot.pixelColor(outside) == colour;
+        QCOMPARE(shot.pixelColor(outside * Scale) == colour, sameAtScaleOne);
+    }
+}
+
+void HiDpi::balanceTextIsInsideItsDoubledLabel()
+{
+    const QRect label = doubled(BalanceLabel);
+    const QRect around = label.adjusted(-40, -20, 40, 20);
+    QRect white;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (shot.pixelColor(x, y) == White)
+                white |= QRect(x, y, 1, 1);
+    QVERIFY2(label.contains(white), "white text outside the balance label");
+    // "1000" covers more than half the label's width and height at scale 1.
+    QVERIFY(white.width() > label.width() / 2 && white.height() > label.height() / 2);
+}
+
+// Bevels, frames and the finish lines, without the text inside them: at scale
+// 2 each pixel of the scale-1 window is a 2x2 square, with no gaps or blur.
+void HiDpi::linesAreScaleOnePixelsDoubled_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("ring");
+
+    QTest::newRow("stake box frame") << QRect(218, 60, 80, 21) << 2;
+    QTest::newRow("stake arrows") << QRect(298, 57, 16, 24) << 3;
+    QTest::newRow("Start bevel") << QRect(619, 137, 75, 25) << 2;
+    QTest::newRow("New Game bevel") << QRect(619, 168, 75, 25) << 2;
+    QTest::newRow("choice box frame") << QRect(50, 30, 89, 75) << 2;
+    QTest::newRow("upper lane") << QRect(34 + 73, 231, 571, 48) << 24;
+    QTest::newRow("middle lane") << QRect(34 + 73, 285, 571, 48) << 24;
+    QTest::newRow("lower lane") << QRect(34 + 73, 337, 571, 48) << 24;
+}
+
+void HiDpi::linesAreScaleOnePixelsDoubled()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, ring);
+    const QRect inside = area.adjusted(ring, ring, -ring, -ring);
+    int wrong = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (inside.contains(x, y))
+                continue;
+            const QRgb expected = scaleOneShot.pixel(x, y);
+            for (int dy = 0; dy < Scale; ++dy)
+                for (int dx = 0; dx < Scale; ++dx)
+                    wrong += shot.pixel(x * Scale + dx, y * Scale + dy) != expected;
+        }
+    }
+    QCOMPARE(wrong, 0);
+}
+
+// The captions' 11 and 13 px text is drawn without antialiasing, and the
+// arrows are plain triangles: drawn finer at scale 2, they still have only
+// the colours they have at scale 1, with no shades in between.
+void HiDpi::textAndArrowsKeepHardEdges_data()
+{
+    QTest::addColumn<QRect>("area");
+
+    QTest::newRow("Polip") << QRect(70, 39, 45, 17);
+    QTest::newRow("Csiga") << QRect(70, 62, 43, 17);
+    QTest::newRow("Jaguár") << QRect(70, 85, 51, 17);
+    QTest::newRow("stake") << QRect(220, 62, 76, 17);
+    QTest::newRow("Start") << QRect(623, 141, 67, 17);
+    QTest::newRow("New Game") << QRect(623, 172, 67, 17);
+    QTest::newRow("up arrow") << QRect(300, 59, 12, 8);
+    QTest::newRow("down arrow") << QRect(300, 71, 12, 8);
+}
+
+void HiDpi::textAndArrowsKeepHardEdges()
+{
+    QFETCH(QRect, area);
+    const QSet<QRgb> atScaleOne = coloursIn(scaleOneShot, area);
+    QVERIFY(atScaleOne.size() > 1);
+    QCOMPARE(coloursIn(shot, doubled(area)), atScaleOne);
+}
+
+// A racer at 73x48 logical pixels is drawn from the full picture into 146x96
+// device pixels; a 73x48 copy blown up would lose the picture's detail.
+void HiDpi::racerIsTheFullPictureScaledSmoothly_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QRect>("box");
+
+    QTest::newRow("octopus") << ":/pictures/octopus.jpg" << QRect(34, 231, 73, 48);
+    QTest::newRow("snail") << ":/pictures/snail.jpg" << SnailBox;
+    QTest::newRow("jaguar") << ":/pictures/jaguar.jpg" << QRect(34, 337, 73, 48);
+}
+
+void HiDpi::racerIsTheFullPictureScaledSmoothly()
+{
+    QFETCH(QString, resource);
+    QFETCH(QRect, box);
+    const QImage picture = JpegPicture::fromResource(resource).image();
+    const QImage drawn = shot.copy(doubled(box));
+    const QSize device = box.size() * Scale;
+    QCOMPARE(drawn.size(), device);
+
+    const QImage full = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage fromSmall
+        = picture.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_RGB32);
+    const int tolerance = 4;
+    QCOMPARE(pixelsOff(drawn, full, tolerance), 0);
+    // Guards the comparison itself: the upscaled copy differs visibly.
+    QVERIFY(pixelsOff(fromSmall, full, tolerance) > device.width() * device.height() / 20);
+    QVERIFY(pixelsOff(drawn, fromSmall, tolerance) > device.width() * device.height() / 20);
+}
+
+void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
+{
+    const QImage snailAtStart = shot.copy(doubled(SnailBox));
+    X11Session::click(window, UpArrow * Scale);
+    X11Session::click(window, Csiga * Scale);
+    // The focus frame's dots are 2x2 squares, as at scale 1 blown up.
+    const QRect focusFrameTop = doubled(QRect(68, 62, 37, 1));
+    QImage chosen;
+    const auto focusShown = [&] {
+        chosen = X11Session::screenshot(window);
+        return countColour(chosen, focusFrameTop, White) > 40;
+    };
+    QVERIFY2(eventually(focusShown), "no focus frame around Csiga");
+    QVERIFY(isBlownUp(chosen, focusFrameTop));
+    X11Session::click(window, Start * Scale);
+
+    QColor result;
+    const auto resultShown = [&] {
+        const QImage now = X11Session::screenshot(window);
+        for (const QColor colour : { Won, Lost }) {
+            if (countColour(now, doubled(ResultArea), colour) > 80) {
+                result = colour;
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY2(eventually(resultShown, 15000), "the race did not end with a result");
+    QVERIFY(countColour(X11Session::screenshot(window), doubled(BalanceArea), result) > 40);
+    QVERIFY(newGameEnabled());
+    QVERIFY(X11Session::screenshot(window).copy(doubled(SnailBox)) != snailAtStart);
+
+    X11Session::click(window, NewGame * Scale);
+    QVERIFY(eventually([this] { return !newGameEnabled(); }));
+    QCOMPARE(X11Session::screenshot(window).copy(doubled(SnailBox)), snailAtStart);
+}
+
+bool HiDpi::newGameEnabled() const
+{
+    return countColour(X11Session::screenshot(window), doubled(NewGameCaption), Black) > 40;
+}
+
+void HiDpi::closeAndExpectZero(QProcess &process, quint32 id)
+{
+    X11Session::requestClose(id);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(HiDpi)
+#include "tst_hidpi.moc"

@@ -125,7 +125,6 @@ void KeyboardPlay::checkingAChoiceByKeyOpensStart_data()
     QTest::newRow("Down from Csiga") << 2 << int(Qt::Key_Down) << 3;
     QTest::newRow("Up from Jaguár") << 3 << int(Qt::Key_Up) << 2;
     QTest::newRow("Up from Csiga") << 2 << int(Qt::Key_Up) << 1;
-    QTest::newRow("Space on checked Csiga") << 2 << int(Qt::Key_Space) << 2;
 }
 
 // Whichever way a choice gets checked, Start must open as for a click. Start

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AccessibleControls.h"
 #include "EmbeddedFonts.h"
 #include "RandomSource.h"
 #include "ui_raceUnit1.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), random(std::move(random))
 {
     EmbeddedFonts::load();
+    AccessibleControls::install();
     ui->setupUi(this);
     applyFontPixelSizes(this);
     // Designer keeps only the size of a window; it opens at the screen's top-left.

@@ -37,9 +37,11 @@ QRect AccessibleLabel::characterRect(int offset) const
     const QString caption = label()->text();
     if (offset < 0 || offset >= caption.size())
         return {};
+    // Measured from the start of the caption, so that kerned neighbours abut.
     const QFontMetrics metrics = label()->fontMetrics();
-    const QRect local(metrics.horizontalAdvance(caption.left(offset)), 0,
-        metrics.horizontalAdvance(caption.at(offset)), metrics.height());
+    const int left = metrics.horizontalAdvance(caption.left(offset));
+    const int right = metrics.horizontalAdvance(caption.left(offset + 1));
+    const QRect local(left, 0, right - left, metrics.height());
     return local.translated(label()->mapToGlobal(QPoint(0, 0)));
 }
 

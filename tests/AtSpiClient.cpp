@@ -1,7 +1,6 @@
 #include "AtSpiClient.h"
 
 #include <QDBusArgument>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -15,9 +14,10 @@ const char *const AccessibleInterface = "org.a11y.atspi.Accessible";
 
 QDBusConnection accessibilityBus(QString *error)
 {
-    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-        QStringLiteral("org.a11y.Bus"), QDBusConnection::sessionBus());
-    const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+    const QDBusReply<QString> address
+        = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
     if (!address.isValid()) {
         *error = address.error().message();
         return QDBusConnection(QString());
@@ -31,6 +31,11 @@ QDBusConnection accessibilityBus(QString *error)
 } // namespace
 
 AtSpiClient::AtSpiClient() : m_bus(accessibilityBus(&m_error)) { }
+
+AtSpiClient::~AtSpiClient()
+{
+    QDBusConnection::disconnectFromBus(m_bus.name());
+}
 
 QDBusMessage AtSpiClient::call(const Node &node, const char *interface, const char *method,
     const QVariantList &arguments) const

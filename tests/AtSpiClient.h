@@ -32,6 +32,7 @@ public:
     };
 
     AtSpiClient();
+    ~AtSpiClient();
 
     bool isConnected() const { return m_bus.isConnected(); }
     QString error() const { return m_error; }

@@ -34,6 +34,7 @@ private slots:
     void everyControlIsInTheTree();
     void balanceAndStakeAreReadable();
     void playsAWholeGameThroughTheBus();
+    void clickOnAChoiceShowsOnTheBus();
     void closingTakesTheGameOffTheBus();
 
 private:
@@ -240,6 +241,21 @@ void Accessibility::playsAWholeGameThroughTheBus()
     QTRY_VERIFY(!atspi->hasState(csiga, AtSpiClient::Checked));
     QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 0.0);
     QVERIFY(atspi->hasState(stake, AtSpiClient::Sensitive));
+}
+
+// After the game above: a new bet is open and nothing is chosen.
+void Accessibility::clickOnAChoiceShowsOnTheBus()
+{
+    const Node csiga = control(QStringLiteral("Választott állat"), "Csiga");
+    const Node start = control("Form1", "Start");
+    QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
+    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
+    QVERIFY(x11Window);
+    X11Session::click(x11Window, QPoint(50 + 3 + 20, 24 + 38 + 8));
+    QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
+    QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
+    QVERIFY(!atspi->hasState(
+        control(QStringLiteral("Választott állat"), "Polip"), AtSpiClient::Checked));
 }
 
 void Accessibility::closingTakesTheGameOffTheBus()

@@ -191,7 +191,7 @@ void Accessibility::balanceAndStakeAreReadable()
     QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QStringLiteral("1000"));
     QCOMPARE(atspi->text(control("Form1", "Eredmény")), QString());
     QCOMPARE(atspi->text(control("Form1", "Tét")), QStringLiteral("0"));
-    const Node stake = control("Form1", QStringLiteral("Tét állítása"));
+    const Node stake = control("Form1", "Tét állítása");
     QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 0.0);
     QCOMPARE(atspi->value(stake, "MinimumValue").toDouble(), 0.0);
     QCOMPARE(atspi->value(stake, "MaximumValue").toDouble(), 1000.0);
@@ -201,15 +201,14 @@ void Accessibility::balanceAndStakeAreReadable()
 void Accessibility::playsAWholeGameThroughTheBus()
 {
     const Node balance = control("Form1", "Egyenleg");
-    const Node stakeEdit = control("Form1", QStringLiteral("Tét"));
-    const Node stake = control("Form1", QStringLiteral("Tét állítása"));
-    const Node choices = control("Form1", QStringLiteral("Választott állat"));
-    const Node csiga = control(QStringLiteral("Választott állat"), "Csiga");
+    const Node stakeEdit = control("Form1", "Tét");
+    const Node stake = control("Form1", "Tét állítása");
+    const Node choices = control("Form1", "Választott állat");
+    const Node csiga = control("Választott állat", "Csiga");
     const Node start = control("Form1", "Start");
     const Node newGame = control("Form1", "New Game");
 
-    QVERIFY(atspi->doAction(
-        control(QStringLiteral("Tét állítása"), QStringLiteral("Tét növelése")), 0));
+    QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
     QTRY_COMPARE(atspi->text(balance), QStringLiteral("950"));
     QCOMPARE(atspi->text(stakeEdit), QStringLiteral("50"));
     QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 50.0);
@@ -231,7 +230,7 @@ void Accessibility::playsAWholeGameThroughTheBus()
     QTRY_VERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
     QVERIFY(!atspi->hasState(stake, AtSpiClient::Sensitive));
     QTRY_VERIFY_WITH_TIMEOUT(atspi->hasState(newGame, AtSpiClient::Sensitive), 15000);
-    const QString result = atspi->text(control("Form1", QStringLiteral("Eredmény")));
+    const QString result = atspi->text(control("Form1", "Eredmény"));
     QVERIFY2(result == QStringLiteral("Nyertél") || result == QStringLiteral("Vesztettél"),
         qPrintable(result));
     const QString left = result == QStringLiteral("Nyertél") ? "1150" : "850";
@@ -246,7 +245,7 @@ void Accessibility::playsAWholeGameThroughTheBus()
 // After the game above: a new bet is open and nothing is chosen.
 void Accessibility::clickOnAChoiceShowsOnTheBus()
 {
-    const Node csiga = control(QStringLiteral("Választott állat"), "Csiga");
+    const Node csiga = control("Választott állat", "Csiga");
     const Node start = control("Form1", "Start");
     QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
     const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
@@ -254,8 +253,7 @@ void Accessibility::clickOnAChoiceShowsOnTheBus()
     X11Session::click(x11Window, QPoint(50 + 3 + 20, 24 + 38 + 8));
     QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
     QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
-    QVERIFY(!atspi->hasState(
-        control(QStringLiteral("Választott állat"), "Polip"), AtSpiClient::Checked));
+    QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
 }
 
 void Accessibility::closingTakesTheGameOffTheBus()

@@ -1,5 +1,6 @@
 #include "AutoSizeLabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -13,9 +14,11 @@ void AutoSizeLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
+    QAccessibleTextUpdateEvent event(this, 0, m_text, text);
     m_text = text;
     fitToText();
     update();
+    QAccessible::updateAccessibility(&event);
 }
 
 QColor AutoSizeLabel::fontColour() const

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AccessibleControls.h"
 #include "EmbeddedFonts.h"
 #include "RandomSource.h"
 #include "ui_raceUnit1.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), random(std::move(random))
 {
     EmbeddedFonts::load();
+    AccessibleControls::install();
     ui->setupUi(this);
     applyFontPixelSizes(this);
     // Designer keeps only the size of a window; it opens at the screen's top-left.
@@ -53,8 +55,14 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui->UpDown1, &UpDownArrows::clicked, this, &TForm1::UpDown1Click);
-    for (const Lane &lane : lanes)
-        connect(lane.choice, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+    // A choice counts when it becomes checked, whether by a click, a key or a screen
+    // reader's toggle, which checks it without a click.
+    for (const Lane &lane : lanes) {
+        connect(lane.choice, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                RadioButton1Click();
+        });
+    }
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 

@@ -1,5 +1,6 @@
 #include "UpDownArrows.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -40,7 +41,32 @@ void UpDownArrows::setMaximum(int maximum)
 
 void UpDownArrows::setPosition(int position)
 {
+    const int before = m_position;
     m_position = std::clamp(position, m_minimum, std::max(m_minimum, m_maximum));
+    if (m_position != before) {
+        QAccessibleValueChangeEvent event(this, m_position);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString UpDownArrows::upArrowAccessibleName() const
+{
+    return m_up->accessibleName();
+}
+
+void UpDownArrows::setUpArrowAccessibleName(const QString &name)
+{
+    m_up->setAccessibleName(name);
+}
+
+QString UpDownArrows::downArrowAccessibleName() const
+{
+    return m_down->accessibleName();
+}
+
+void UpDownArrows::setDownArrowAccessibleName(const QString &name)
+{
+    m_down->setAccessibleName(name);
 }
 
 void UpDownArrows::keyPressEvent(QKeyEvent *event)

@@ -7,7 +7,7 @@ class QToolButton;
 // A bare vertical pair of arrows holding a position between a minimum and a
 // maximum, moved by one increment per click or key press, without wrapping.
 // Holding an arrow repeats. clicked() is emitted only when a click or key
-// actually changes the position; setPosition() is silent.
+// actually changes the position; setPosition() does not emit it.
 class UpDownArrows : public QWidget
 {
     Q_OBJECT
@@ -15,6 +15,10 @@ class UpDownArrows : public QWidget
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(int increment READ increment WRITE setIncrement)
     Q_PROPERTY(int position READ position WRITE setPosition)
+    Q_PROPERTY(
+        QString upArrowAccessibleName READ upArrowAccessibleName WRITE setUpArrowAccessibleName)
+    Q_PROPERTY(QString downArrowAccessibleName READ downArrowAccessibleName WRITE
+            setDownArrowAccessibleName)
 
 public:
     explicit UpDownArrows(QWidget *parent = nullptr);
@@ -27,6 +31,11 @@ public:
     void setIncrement(int increment) { m_increment = increment; }
     int position() const { return m_position; }
     void setPosition(int position);
+
+    QString upArrowAccessibleName() const;
+    void setUpArrowAccessibleName(const QString &name);
+    QString downArrowAccessibleName() const;
+    void setDownArrowAccessibleName(const QString &name);
 
     QToolButton *upArrow() const { return m_up; }
     QToolButton *downArrow() const { return m_down; }

@@ -49,7 +49,11 @@ void X11Session::click(quint32 window, QPoint at)
 
 void X11Session::key(quint32 window, const QString &keys)
 {
-    run("xdotool", { "key", "--window", QString::number(window), keys });
+    // Keys sent to a window directly arrive marked as sent and Qt ignores them;
+    // typed ones go to the window with the input focus.
+    run("xdotool",
+        QStringList { "windowfocus", "--sync", QString::number(window), "key", "--delay", "20" }
+            + keys.split(QLatin1Char(' ')));
 }
 
 void X11Session::requestClose(quint32 window)

@@ -18,6 +18,8 @@ public:
     // The window's client area as it is on the screen now.
     static QImage screenshot(quint32 window);
     static void click(quint32 window, QPoint at);
+    // Gives the window the input focus and types the keys, named as X names
+    // them and separated by spaces, such as "Tab Up space".
     static void key(quint32 window, const QString &keys);
     // Asks the window to close, as a window manager's close button does.
     static void requestClose(quint32 window);

@@ -1,5 +1,5 @@
 // The real game on a real X display: started, looked at, played with the
-// mouse at the window's own coordinates, and closed.
+// mouse at the window's own coordinates or with the keyboard alone, and closed.
 #include "X11Session.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +10,7 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
+const QColor Grey(128, 128, 128);
 const QColor Won(0, 128, 0);
 const QColor Lost(255, 0, 0);
 
@@ -20,6 +21,8 @@ const QPoint NewGame(619 + 37, 168 + 12);
 const QRect ResultArea(223, 154, 250, 40);
 const QRect BalanceArea(218, 24, 150, 13);
 const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
+const QRect StartCaption(619 + 6, 137 + 5, 63, 15);
+const QRect CsigaCaption(50 + 3 + 18, 24 + 38 + 1, 40, 15);
 const int StripTops[] = { 231, 285, 337 };
 
 int countColour(const QImage &image, QRect area, QColor colour)
@@ -42,6 +45,7 @@ private slots:
     void cleanup();
     void showsTheRaceWindow();
     void playsAWholeGameWithTheMouse();
+    void playsAWholeGameWithTheKeyboard();
     void closingInTheMiddleOfARaceExitsWithZero();
 
 private:
@@ -49,6 +53,8 @@ private:
     QColor waitForResult();
     void closeAndExpectZero();
     bool newGameEnabled() const;
+    bool startEnabled() const;
+    bool choicesOpen() const;
 
     QProcess game;
     quint32 window = 0;
@@ -105,6 +111,30 @@ void RealProgram::playsAWholeGameWithTheMouse()
     closeAndExpectZero();
 }
 
+void RealProgram::playsAWholeGameWithTheKeyboard()
+{
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(34 + 538, 231 + 24) == White);
+    QVERIFY(!choicesOpen());
+
+    // The stake display has the focus first; the arrows are next.
+    X11Session::key(window, QStringLiteral("Tab Up Up Down"));
+    QTRY_VERIFY(choicesOpen());
+    QVERIFY(!startEnabled());
+    X11Session::key(window, QStringLiteral("Tab Down space"));
+    QTRY_VERIFY(startEnabled());
+    X11Session::key(window, QStringLiteral("Tab space"));
+    QTRY_VERIFY(!startEnabled());
+
+    const QColor result = waitForResult();
+    QVERIFY(countColour(X11Session::screenshot(window), BalanceArea, result) > 10);
+    QVERIFY(newGameEnabled());
+    // Only the stake display is open during the race; New Game follows it.
+    X11Session::key(window, QStringLiteral("Tab space"));
+    QTRY_VERIFY(!newGameEnabled());
+    QVERIFY(choicesOpen());
+    closeAndExpectZero();
+}
+
 void RealProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
     startRace();
@@ -140,6 +170,19 @@ QColor RealProgram::waitForResult()
 bool RealProgram::newGameEnabled() const
 {
     return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
+}
+
+bool RealProgram::startEnabled() const
+{
+    return countColour(X11Session::screenshot(window), StartCaption, Black) > 10;
+}
+
+// A closed box draws its captions etched, grey on white.
+bool RealProgram::choicesOpen() const
+{
+    const QImage shot = X11Session::screenshot(window);
+    return countColour(shot, CsigaCaption, White) > 10
+        && countColour(shot, CsigaCaption, Grey) == 0;
 }
 
 void RealProgram::closeAndExpectZero()

@@ -1,0 +1,271 @@
+// The real game as a screen reader sees it over AT-SPI: every control named,
+// with its role and state, and a whole game played through the accessibility
+// bus alone.
+#include "AtSpiClient.h"
+#include "X11Session.h"
+
+#include <QProcess>
+#include <QTest>
+
+using Node = AtSpiClient::Node;
+
+namespace {
+
+// One object of the window's tree, with the name of the object holding it.
+struct Entry
+{
+    Node node;
+    QString name;
+    QString parent;
+};
+
+} // namespace
+
+class Accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowIsAFrameCalledFormOne();
+    void controlIsNamedWithItsRoleAndState_data();
+    void controlIsNamedWithItsRoleAndState();
+    void everyControlIsInTheTree();
+    void balanceAndStakeAreReadable();
+    void playsAWholeGameThroughTheBus();
+    void clickOnAChoiceShowsOnTheBus();
+    void closingTakesTheGameOffTheBus();
+
+private:
+    Node findWindow() const;
+    void readTree();
+    Node control(const QString &parent, const QString &name) const;
+    bool gameOnTheBus() const;
+
+    QProcess game;
+    std::unique_ptr<AtSpiClient> atspi;
+    Node window;
+    QList<Entry> tree;
+};
+
+void Accessibility::initTestCase()
+{
+    atspi = std::make_unique<AtSpiClient>();
+    QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(FUTAM_BINARY), {});
+    QVERIFY(game.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).isValid(), 15000);
+    readTree();
+}
+
+void Accessibility::cleanupTestCase()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished();
+    }
+}
+
+Node Accessibility::findWindow() const
+{
+    for (const Node &application : atspi->applications()) {
+        for (const Node &child : atspi->children(application)) {
+            if (atspi->name(child) == QStringLiteral("Form1"))
+                return child;
+        }
+    }
+    return {};
+}
+
+void Accessibility::readTree()
+{
+    const auto walk = [this](const auto &self, const Node &node, const QString &name) -> void {
+        for (const Node &child : atspi->children(node)) {
+            const QString childName = atspi->name(child);
+            tree.append({ child, childName, name });
+            self(self, child, childName);
+        }
+    };
+    tree.clear();
+    walk(walk, window, atspi->name(window));
+}
+
+Node Accessibility::control(const QString &parent, const QString &name) const
+{
+    for (const Entry &entry : tree) {
+        if (entry.parent == parent && entry.name == name)
+            return entry.node;
+    }
+    return {};
+}
+
+bool Accessibility::gameOnTheBus() const
+{
+    for (const Node &application : atspi->applications()) {
+        if (application.service == window.service)
+            return true;
+    }
+    return false;
+}
+
+void Accessibility::windowIsAFrameCalledFormOne()
+{
+    QCOMPARE(atspi->name(window), QStringLiteral("Form1"));
+    QCOMPARE(atspi->roleName(window), QStringLiteral("frame"));
+    QVERIFY(atspi->hasState(window, AtSpiClient::Showing));
+}
+
+void Accessibility::controlIsNamedWithItsRoleAndState_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("sensitive");
+    QTest::addColumn<bool>("focusable");
+
+    const auto row = [](const char *tag, const char *parent, const char *name, const char *role,
+                         bool sensitive, bool focusable) {
+        QTest::newRow(tag) << QString::fromUtf8(parent) << QString::fromUtf8(name)
+                           << QString::fromLatin1(role) << sensitive << focusable;
+    };
+    row("Image1", "Form1", "Lelátó", "graphic", true, false);
+    row("Label1", "Form1", "Egyenleg", "label", true, false);
+    row("Label2", "Form1", "Eredmény", "label", true, false);
+    row("Panel1", "Form1", "Első pálya", "panel", true, false);
+    row("Image2", "Első pálya", "Polip", "graphic", true, false);
+    row("Shape1", "Első pálya", "Célvonal", "graphic", true, false);
+    row("Panel2", "Form1", "Második pálya", "panel", true, false);
+    row("Image3", "Második pálya", "Csiga", "graphic", true, false);
+    row("Shape2", "Második pálya", "Célvonal", "graphic", true, false);
+    row("Panel3", "Form1", "Harmadik pálya", "panel", true, false);
+    row("Image4", "Harmadik pálya", "Jaguár", "graphic", true, false);
+    row("Shape3", "Harmadik pálya", "Célvonal", "graphic", true, false);
+    row("BitBtn1", "Form1", "Start", "push button", false, true);
+    row("BitBtn2", "Form1", "New Game", "push button", false, true);
+    row("Edit1", "Form1", "Tét", "text", true, true);
+    row("UpDown1", "Form1", "Tét állítása", "spin box", true, true);
+    row("up arrow", "Tét állítása", "Tét növelése", "push button", true, false);
+    row("down arrow", "Tét állítása", "Tét csökkentése", "push button", true, false);
+    row("GroupBox1", "Form1", "Választott állat", "panel", false, false);
+    row("RadioButton1", "Választott állat", "Polip", "radio button", false, true);
+    row("RadioButton2", "Választott állat", "Csiga", "radio button", false, true);
+    row("RadioButton3", "Választott állat", "Jaguár", "radio button", false, true);
+}
+
+void Accessibility::controlIsNamedWithItsRoleAndState()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, name);
+    QFETCH(QString, role);
+    QFETCH(bool, sensitive);
+    QFETCH(bool, focusable);
+
+    const Node node = control(parent, name);
+    QVERIFY2(node.isValid(), qPrintable(QStringLiteral("no %1 in %2").arg(name, parent)));
+    QCOMPARE(atspi->roleName(node), role);
+    QCOMPARE(atspi->hasState(node, AtSpiClient::Sensitive), sensitive);
+    QCOMPARE(atspi->hasState(node, AtSpiClient::Enabled), sensitive);
+    QCOMPARE(atspi->hasState(node, AtSpiClient::Focusable), focusable);
+    QVERIFY(atspi->hasState(node, AtSpiClient::Showing));
+    QVERIFY(!atspi->hasState(node, AtSpiClient::Checked));
+}
+
+void Accessibility::everyControlIsInTheTree()
+{
+    QStringList unnamed;
+    for (const Entry &entry : tree) {
+        if (entry.name.isEmpty())
+            unnamed << atspi->roleName(entry.node) + QStringLiteral(" in ") + entry.parent;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    QCOMPARE(tree.size(), 22);
+}
+
+void Accessibility::balanceAndStakeAreReadable()
+{
+    QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QStringLiteral("1000"));
+    QCOMPARE(atspi->text(control("Form1", "Eredmény")), QString());
+    QCOMPARE(atspi->text(control("Form1", "Tét")), QStringLiteral("0"));
+    const Node stake = control("Form1", "Tét állítása");
+    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 0.0);
+    QCOMPARE(atspi->value(stake, "MinimumValue").toDouble(), 0.0);
+    QCOMPARE(atspi->value(stake, "MaximumValue").toDouble(), 1000.0);
+    QCOMPARE(atspi->value(stake, "MinimumIncrement").toDouble(), 50.0);
+}
+
+void Accessibility::playsAWholeGameThroughTheBus()
+{
+    const Node balance = control("Form1", "Egyenleg");
+    const Node stakeEdit = control("Form1", "Tét");
+    const Node stake = control("Form1", "Tét állítása");
+    const Node choices = control("Form1", "Választott állat");
+    const Node csiga = control("Választott állat", "Csiga");
+    const Node start = control("Form1", "Start");
+    const Node newGame = control("Form1", "New Game");
+
+    QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
+    QTRY_COMPARE(atspi->text(balance), QStringLiteral("950"));
+    QCOMPARE(atspi->text(stakeEdit), QStringLiteral("50"));
+    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 50.0);
+    QVERIFY(atspi->hasState(choices, AtSpiClient::Sensitive));
+    QVERIFY(atspi->hasState(csiga, AtSpiClient::Sensitive));
+
+    // A value between steps goes as far as whole steps go.
+    QVERIFY(atspi->setValue(stake, 175));
+    QTRY_COMPARE(atspi->value(stake, "CurrentValue").toDouble(), 150.0);
+    QCOMPARE(atspi->text(stakeEdit), QStringLiteral("150"));
+    QCOMPARE(atspi->text(balance), QStringLiteral("850"));
+
+    QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
+    QVERIFY(atspi->doAction(csiga, 0));
+    QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
+    QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
+
+    QVERIFY(atspi->doAction(start, 0));
+    QTRY_VERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
+    QVERIFY(!atspi->hasState(stake, AtSpiClient::Sensitive));
+    QTRY_VERIFY_WITH_TIMEOUT(atspi->hasState(newGame, AtSpiClient::Sensitive), 15000);
+    const QString result = atspi->text(control("Form1", "Eredmény"));
+    QVERIFY2(result == QStringLiteral("Nyertél") || result == QStringLiteral("Vesztettél"),
+        qPrintable(result));
+    const QString left = result == QStringLiteral("Nyertél") ? "1150" : "850";
+    QCOMPARE(atspi->text(balance), left + QStringLiteral(" Forintod maradt"));
+
+    QVERIFY(atspi->doAction(newGame, 0));
+    QTRY_VERIFY(!atspi->hasState(csiga, AtSpiClient::Checked));
+    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 0.0);
+    QVERIFY(atspi->hasState(stake, AtSpiClient::Sensitive));
+}
+
+// After the game above: a new bet is open and nothing is chosen.
+void Accessibility::clickOnAChoiceShowsOnTheBus()
+{
+    const Node csiga = control("Választott állat", "Csiga");
+    const Node start = control("Form1", "Start");
+    QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
+    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
+    QVERIFY(x11Window);
+    X11Session::click(x11Window, QPoint(50 + 3 + 20, 24 + 38 + 8));
+    QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
+    QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
+    QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
+}
+
+void Accessibility::closingTakesTheGameOffTheBus()
+{
+    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
+    QVERIFY(x11Window);
+    X11Session::requestClose(x11Window);
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QTRY_VERIFY(!gameOnTheBus());
+}
+
+QTEST_GUILESS_MAIN(Accessibility)
+#include "tst_accessibility.moc"

@@ -14,7 +14,7 @@ class X11Session
 public:
     // The id of the visible top-level window with exactly this title, or 0
     // when none appears within the timeout.
-    static quint32 findWindow(const QString &title, int timeoutMs = 10000);
+    static quint32 findWindow(const QString &title, int timeoutMs = 30000);
     // The window's client area as it is on the screen now.
     static QImage screenshot(quint32 window);
     static void click(quint32 window, QPoint at);

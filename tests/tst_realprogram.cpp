@@ -65,6 +65,8 @@ void RealProgram::init()
     game.start(QStringLiteral(FUTAM_BINARY), {});
     QVERIFY(game.waitForStarted());
     window = X11Session::findWindow(QStringLiteral("Form1"));
+    if (!window)
+        cleanup(); // a failed init() is not followed by cleanup()
     QVERIFY2(window, "no window called Form1 appeared");
 }
 

@@ -17,9 +17,9 @@
 namespace {
 
 // Pictures up to the decoder's 256 MiB guard are legal, but one that size costs gigabytes and
-// seconds under the sanitizers, and a forged header makes one from a few bytes. Larger headers are
-// still read; bad data shows just as well on a canvas sixteen times the game's largest picture,
-// and the guard itself is tested in tst_jpegpicture.
+// seconds under the sanitizers, and a forged header makes one from a few bytes. So only pictures up
+// to sixteen times the game's largest are decoded, where bad data shows just as well, and those
+// with more pixels than the guard's bytes, which the decoder must refuse without allocating.
 constexpr qint64 maximumPixels = 2048 * 2048;
 
 [[noreturn]] void fail(const char *what)
@@ -35,9 +35,13 @@ int decode(const QByteArray &stream, JpegPicture::ColourOutput colourOutput)
     try {
         const JpegPicture picture(stream, colourOutput);
         components = picture.components();
-        if (qint64(picture.size().width()) * picture.size().height() > maximumPixels)
+        const qint64 pixels = qint64(picture.size().width()) * picture.size().height();
+        const bool beyondGuard = pixels > JpegPicture::maximumImageBytes;
+        if (pixels > maximumPixels && !beyondGuard)
             return components;
         const QImage &image = picture.image();
+        if (beyondGuard)
+            fail("a picture larger than the guard allows was decoded");
         if (image.size() != picture.size())
             fail("the image is not the size the header declared");
         const bool indexed = components == 1 || colourOutput == JpegPicture::ColourOutput::Palette;

@@ -8,11 +8,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -28,30 +30,52 @@ constexpr qint64 maximumPixels = 2048 * 2048;
     std::abort();
 }
 
+void check(const JpegPicture &picture, const QImage &image)
+{
+    if (image.size() != picture.size())
+        fail("the image is not the size the header declared");
+    const bool indexed
+        = picture.components() == 1 || picture.colourOutput() == JpegPicture::ColourOutput::Palette;
+    if (image.format() != (indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888))
+        fail("the image is not in the format asked for");
+    if (indexed && (image.colorCount() < 1 || image.colorCount() > JpegPicture::paletteSize))
+        fail("the palette is empty or too large");
+}
+
 // Returns the number of components the header declared, 0 if the header could not be read.
 int decode(const QByteArray &stream, JpegPicture::ColourOutput colourOutput)
 {
-    int components = 0;
+    std::optional<JpegPicture> picture;
     try {
-        const JpegPicture picture(stream, colourOutput);
-        components = picture.components();
-        const qint64 pixels = qint64(picture.size().width()) * picture.size().height();
-        const bool beyondGuard = pixels > JpegPicture::maximumImageBytes;
-        if (pixels > maximumPixels && !beyondGuard)
-            return components;
-        const QImage &image = picture.image();
+        picture.emplace(stream, colourOutput);
+    } catch (const Exception &) {
+        return 0;
+    }
+    const qint64 pixels = qint64(picture->size().width()) * picture->size().height();
+    const bool beyondGuard = pixels > JpegPicture::maximumImageBytes;
+    if (pixels > maximumPixels && !beyondGuard)
+        return picture->components();
+    bool failed = false;
+    QString failure;
+    try {
+        const QImage &image = picture->image();
         if (beyondGuard)
             fail("a picture larger than the guard allows was decoded");
-        if (image.size() != picture.size())
-            fail("the image is not the size the header declared");
-        const bool indexed = components == 1 || colourOutput == JpegPicture::ColourOutput::Palette;
-        if (image.format() != (indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888))
-            fail("the image is not in the format asked for");
-        if (indexed && (image.colorCount() < 1 || image.colorCount() > JpegPicture::paletteSize))
-            fail("the palette is empty or too large");
-    } catch (const Exception &) {
+        check(*picture, image);
+    } catch (const Exception &exception) {
+        failed = true;
+        failure = exception.message();
     }
-    return components;
+    if (failed) {
+        try {
+            picture->image();
+            fail("a failed decode succeeded when asked again");
+        } catch (const Exception &again) {
+            if (again.message() != failure)
+                fail("a failed decode gave another message when asked again");
+        }
+    }
+    return picture->components();
 }
 
 } // namespace

@@ -62,6 +62,7 @@ private:
 
 void RealProgram::init()
 {
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QStringLiteral(FUTAM_BINARY), {});
     QVERIFY(game.waitForStarted());
     window = X11Session::findWindow(QStringLiteral("Form1"));

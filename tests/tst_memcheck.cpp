@@ -1,0 +1,165 @@
+// The real game under valgrind's memcheck on a real X display: three whole
+// races played with the mouse, then closed; memcheck must find no error and
+// no block that is definitely lost.
+#include "X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Memcheck's exit code when it found an error, so that one is never taken
+// for the game's own.
+const int ErrorExitCode = 99;
+// Under memcheck the game runs tens of times slower than on its own.
+const int StartTimeoutMs = 120000;
+const int RaceTimeoutMs = 120000;
+const int ExitTimeoutMs = 240000;
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Won(0, 128, 0);
+const QColor Lost(255, 0, 0);
+
+const QPoint UpArrow(298 + 8, 57 + 5);
+const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
+const QPoint Start(619 + 37, 137 + 12);
+const QPoint NewGame(619 + 37, 168 + 12);
+const QPoint FinishLine(34 + 538, 231 + 24);
+const QRect ResultArea(223, 154, 250, 40);
+const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
+
+int countColour(const QImage &image, QRect area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// One line per error in memcheck's XML report: what it is and where.
+QStringList readErrors(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("no memcheck report in %1").arg(fileName) };
+    QStringList errors;
+    bool inError = false;
+    int frames = 0;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"error")
+            inError = false;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"error") {
+            errors.append(QString());
+            inError = true;
+            frames = 0;
+        } else if (inError && (xml.name() == u"what" || xml.name() == u"text")) {
+            errors.last() += xml.readElementText();
+        } else if (inError && xml.name() == u"fn" && frames++ < 8) {
+            errors.last() += QStringLiteral("\n    at ") + xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        errors.append(
+            QStringLiteral("unreadable memcheck report %1: %2").arg(fileName, xml.errorString()));
+    return errors;
+}
+
+} // namespace
+
+class MemcheckedProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void threeRacesAndCloseLeaveNoErrors();
+
+private:
+    void playRace(int race);
+    bool newGameEnabled() const;
+
+    QProcess game;
+    quint32 window = 0;
+};
+
+void MemcheckedProgram::cleanup()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished();
+    }
+}
+
+void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
+{
+    // One report for each process, so that no child's is mixed into the game's.
+    const QString reports = QStringLiteral(FUTAM_MEMCHECK_REPORT_DIR "/memcheck-%1.xml");
+    const QStringList arguments { "--tool=memcheck", "--leak-check=full",
+        "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite",
+        QStringLiteral("--error-exitcode=%1").arg(ErrorExitCode), "--num-callers=30",
+        "--child-silent-after-fork=yes", "--suppressions=" FUTAM_MEMCHECK_SUPPRESSIONS, "--xml=yes",
+        "--xml-file=" + reports.arg("%p"), QStringLiteral(FUTAM_BINARY) };
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(FUTAM_VALGRIND), arguments);
+    QVERIFY(game.waitForStarted());
+    const QString report = reports.arg(game.processId());
+    for (const QDeadlineTimer deadline(StartTimeoutMs); !window && !deadline.hasExpired();) {
+        QVERIFY2(!game.waitForFinished(500), "the game ended before its window appeared");
+        window = X11Session::findWindow(QStringLiteral("Form1"), 500);
+    }
+    QVERIFY2(window, "no window called Form1 appeared");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        X11Session::screenshot(window).pixelColor(FinishLine) == White, StartTimeoutMs);
+
+    for (int race = 1; race <= 3; ++race) {
+        playRace(race);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    X11Session::requestClose(window);
+    QVERIFY2(game.waitForFinished(ExitTimeoutMs), "the game did not exit after the window closed");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    const QStringList errors = readErrors(report);
+    for (const QString &error : errors)
+        qWarning().noquote() << error;
+    QVERIFY2(errors.isEmpty(),
+        qPrintable(
+            QStringLiteral("memcheck found %1 error(s), see %2").arg(errors.size()).arg(report)));
+    QCOMPARE(game.exitCode(), 0);
+    QFile::remove(report);
+}
+
+void MemcheckedProgram::playRace(int race)
+{
+    if (race > 1)
+        X11Session::click(window, NewGame);
+    X11Session::click(window, UpArrow);
+    X11Session::click(window, Csiga);
+    X11Session::click(window, Start);
+    // "New Game" is closed while the animals run and opens when one has won.
+    QTRY_VERIFY_WITH_TIMEOUT(!newGameEnabled(), RaceTimeoutMs);
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled()
+            && countColour(shot = X11Session::screenshot(window), ResultArea, Won)
+                    + countColour(shot, ResultArea, Lost)
+                > 20,
+        RaceTimeoutMs);
+}
+
+bool MemcheckedProgram::newGameEnabled() const
+{
+    return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
+}
+
+QTEST_GUILESS_MAIN(MemcheckedProgram)
+#include "tst_memcheck.moc"

@@ -41,6 +41,29 @@ int countColour(const QImage &image, QRect area, QColor colour)
     return count;
 }
 
+bool firstFramePainted(const QImage &shot)
+{
+    return shot.pixelColor(FinishLine) == White;
+}
+
+bool newGameEnabled(const QImage &shot)
+{
+    return countColour(shot, NewGameCaption, Black) > 10;
+}
+
+// "New Game" is closed while the animals run.
+bool raceRunning(const QImage &shot)
+{
+    return !newGameEnabled(shot);
+}
+
+// "New Game" opens when one has won, with the result beside the animals.
+bool raceOver(const QImage &shot)
+{
+    return newGameEnabled(shot)
+        && countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
+}
+
 // One line per error in memcheck's XML report: what it is and where.
 QStringList readErrors(const QString &fileName)
 {
@@ -85,7 +108,8 @@ private slots:
 
 private:
     void playRace(int race);
-    bool newGameEnabled() const;
+    // Each screenshot is judged once: the race can end between two looks.
+    bool waitFor(bool (*shows)(const QImage &), int timeoutMs) const;
 
     QProcess game;
     quint32 window = 0;
@@ -117,8 +141,7 @@ void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
         window = X11Session::findWindow(QStringLiteral("Form1"), 500);
     }
     QVERIFY2(window, "no window called Form1 appeared");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        X11Session::screenshot(window).pixelColor(FinishLine) == White, StartTimeoutMs);
+    QVERIFY2(waitFor(firstFramePainted, StartTimeoutMs), "the window was never painted");
 
     for (int race = 1; race <= 3; ++race) {
         playRace(race);
@@ -146,19 +169,23 @@ void MemcheckedProgram::playRace(int race)
     X11Session::click(window, UpArrow);
     X11Session::click(window, Csiga);
     X11Session::click(window, Start);
-    // "New Game" is closed while the animals run and opens when one has won.
-    QTRY_VERIFY_WITH_TIMEOUT(!newGameEnabled(), RaceTimeoutMs);
-    QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled()
-            && countColour(shot = X11Session::screenshot(window), ResultArea, Won)
-                    + countColour(shot, ResultArea, Lost)
-                > 20,
-        RaceTimeoutMs);
+    QVERIFY2(waitFor(raceRunning, RaceTimeoutMs),
+        qPrintable(QStringLiteral("race %1 did not start").arg(race)));
+    QVERIFY2(waitFor(raceOver, RaceTimeoutMs),
+        qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
 }
 
-bool MemcheckedProgram::newGameEnabled() const
+bool MemcheckedProgram::waitFor(bool (*shows)(const QImage &), int timeoutMs) const
 {
-    return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        // No picture at all is no state of the window's.
+        const QImage shot = X11Session::screenshot(window);
+        if (!shot.isNull() && shows(shot))
+            return true;
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 QTEST_GUILESS_MAIN(MemcheckedProgram)

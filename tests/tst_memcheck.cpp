@@ -64,7 +64,27 @@ bool raceOver(const QImage &shot)
         && countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
 }
 
-// One line per error in memcheck's XML report: what it is and where.
+// "function (file:line)", or the library for a frame without symbols.
+QString readFrame(QXmlStreamReader &xml)
+{
+    QString function = QStringLiteral("???"), object, file, line;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"fn")
+            function = xml.readElementText();
+        else if (xml.name() == u"obj")
+            object = xml.readElementText().section(u'/', -1);
+        else if (xml.name() == u"file")
+            file = xml.readElementText();
+        else if (xml.name() == u"line")
+            line = xml.readElementText();
+        else
+            xml.skipCurrentElement();
+    }
+    return file.isEmpty() ? QStringLiteral("%1 (%2)").arg(function, object)
+                          : QStringLiteral("%1 (%2:%3)").arg(function, file, line);
+}
+
+// Each error in memcheck's XML report: what it is and where.
 QStringList readErrors(const QString &fileName)
 {
     QFile file(fileName);
@@ -85,9 +105,10 @@ QStringList readErrors(const QString &fileName)
             inError = true;
             frames = 0;
         } else if (inError && (xml.name() == u"what" || xml.name() == u"text")) {
-            errors.last() += xml.readElementText();
-        } else if (inError && xml.name() == u"fn" && frames++ < 8) {
-            errors.last() += QStringLiteral("\n    at ") + xml.readElementText();
+            errors.last() += (errors.last().isEmpty() ? QString() : QStringLiteral(" "))
+                + xml.readElementText();
+        } else if (inError && xml.name() == u"frame" && frames++ < 12) {
+            errors.last() += QStringLiteral("\n    at ") + readFrame(xml);
         }
     }
     if (xml.hasError())

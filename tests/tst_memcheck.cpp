@@ -14,10 +14,12 @@ namespace {
 // Memcheck's exit code when it found an error, so that one is never taken
 // for the game's own.
 const int ErrorExitCode = 99;
-// Under memcheck the game runs tens of times slower than on its own.
+// Under memcheck the window takes some ten seconds to come up and a race a few
+// seconds; these leave room for a busy machine, and all of them together stay
+// within the test's time limit in tests/CMakeLists.txt.
 const int StartTimeoutMs = 120000;
-const int RaceTimeoutMs = 120000;
-const int ExitTimeoutMs = 240000;
+const int RaceTimeoutMs = 60000;
+const int ExitTimeoutMs = 120000;
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);

@@ -1,0 +1,215 @@
+// The real game under valgrind's memcheck on a real X display: three whole
+// races played with the mouse, then closed; memcheck must find no error and
+// no block that is definitely lost.
+#include "X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Memcheck's exit code when it found an error, so that one is never taken
+// for the game's own.
+const int ErrorExitCode = 99;
+// Under memcheck the window takes some ten seconds to come up and a race a few
+// seconds; these leave room for a busy machine, and all of them together stay
+// within the test's time limit in tests/CMakeLists.txt.
+const int StartTimeoutMs = 120000;
+const int RaceTimeoutMs = 60000;
+const int ExitTimeoutMs = 120000;
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Won(0, 128, 0);
+const QColor Lost(255, 0, 0);
+
+const QPoint UpArrow(298 + 8, 57 + 5);
+const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
+const QPoint Start(619 + 37, 137 + 12);
+const QPoint NewGame(619 + 37, 168 + 12);
+const QPoint FinishLine(34 + 538, 231 + 24);
+const QRect ResultArea(223, 154, 250, 40);
+const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
+
+int countColour(const QImage &image, QRect area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+bool firstFramePainted(const QImage &shot)
+{
+    return shot.pixelColor(FinishLine) == White;
+}
+
+bool newGameEnabled(const QImage &shot)
+{
+    return countColour(shot, NewGameCaption, Black) > 10;
+}
+
+// "New Game" is closed while the animals run.
+bool raceRunning(const QImage &shot)
+{
+    return !newGameEnabled(shot);
+}
+
+// "New Game" opens when one has won, with the result beside the animals.
+bool raceOver(const QImage &shot)
+{
+    return newGameEnabled(shot)
+        && countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
+}
+
+// "function (file:line)", or the library for a frame without symbols.
+QString readFrame(QXmlStreamReader &xml)
+{
+    QString function = QStringLiteral("???"), object, file, line;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"fn")
+            function = xml.readElementText();
+        else if (xml.name() == u"obj")
+            object = xml.readElementText().section(u'/', -1);
+        else if (xml.name() == u"file")
+            file = xml.readElementText();
+        else if (xml.name() == u"line")
+            line = xml.readElementText();
+        else
+            xml.skipCurrentElement();
+    }
+    return file.isEmpty() ? QStringLiteral("%1 (%2)").arg(function, object)
+                          : QStringLiteral("%1 (%2:%3)").arg(function, file, line);
+}
+
+// Each error in memcheck's XML report: what it is and where.
+QStringList readErrors(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("no memcheck report in %1").arg(fileName) };
+    QStringList errors;
+    bool inError = false;
+    int frames = 0;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"error")
+            inError = false;
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"error") {
+            errors.append(QString());
+            inError = true;
+            frames = 0;
+        } else if (inError && (xml.name() == u"what" || xml.name() == u"text")) {
+            errors.last() += (errors.last().isEmpty() ? QString() : QStringLiteral(" "))
+                + xml.readElementText();
+        } else if (inError && xml.name() == u"frame" && frames++ < 12) {
+            errors.last() += QStringLiteral("\n    at ") + readFrame(xml);
+        }
+    }
+    if (xml.hasError())
+        errors.append(
+            QStringLiteral("unreadable memcheck report %1: %2").arg(fileName, xml.errorString()));
+    return errors;
+}
+
+} // namespace
+
+class MemcheckedProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void threeRacesAndCloseLeaveNoErrors();
+
+private:
+    void playRace(int race);
+    // Each screenshot is judged once: the race can end between two looks.
+    bool waitFor(bool (*shows)(const QImage &), int timeoutMs) const;
+
+    QProcess game;
+    quint32 window = 0;
+};
+
+void MemcheckedProgram::cleanup()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished();
+    }
+}
+
+void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
+{
+    // One report for each process, so that no child's is mixed into the game's.
+    const QString reports = QStringLiteral(FUTAM_MEMCHECK_REPORT_DIR "/memcheck-%1.xml");
+    const QStringList arguments { "--tool=memcheck", "--leak-check=full",
+        "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite",
+        QStringLiteral("--error-exitcode=%1").arg(ErrorExitCode), "--num-callers=30",
+        "--child-silent-after-fork=yes", "--suppressions=" FUTAM_MEMCHECK_SUPPRESSIONS, "--xml=yes",
+        "--xml-file=" + reports.arg("%p"), QStringLiteral(FUTAM_BINARY) };
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(FUTAM_VALGRIND), arguments);
+    QVERIFY(game.waitForStarted());
+    const QString report = reports.arg(game.processId());
+    for (const QDeadlineTimer deadline(StartTimeoutMs); !window && !deadline.hasExpired();) {
+        QVERIFY2(!game.waitForFinished(500), "the game ended before its window appeared");
+        window = X11Session::findWindow(QStringLiteral("Form1"), 500);
+    }
+    QVERIFY2(window, "no window called Form1 appeared");
+    QVERIFY2(waitFor(firstFramePainted, StartTimeoutMs), "the window was never painted");
+
+    for (int race = 1; race <= 3; ++race) {
+        playRace(race);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    X11Session::requestClose(window);
+    QVERIFY2(game.waitForFinished(ExitTimeoutMs), "the game did not exit after the window closed");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    const QStringList errors = readErrors(report);
+    for (const QString &error : errors)
+        qWarning().noquote() << error;
+    QVERIFY2(errors.isEmpty(),
+        qPrintable(
+            QStringLiteral("memcheck found %1 error(s), see %2").arg(errors.size()).arg(report)));
+    QCOMPARE(game.exitCode(), 0);
+    QFile::remove(report);
+}
+
+void MemcheckedProgram::playRace(int race)
+{
+    if (race > 1)
+        X11Session::click(window, NewGame);
+    X11Session::click(window, UpArrow);
+    X11Session::click(window, Csiga);
+    X11Session::click(window, Start);
+    QVERIFY2(waitFor(raceRunning, RaceTimeoutMs),
+        qPrintable(QStringLiteral("race %1 did not start").arg(race)));
+    QVERIFY2(waitFor(raceOver, RaceTimeoutMs),
+        qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
+}
+
+bool MemcheckedProgram::waitFor(bool (*shows)(const QImage &), int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        // No picture at all is no state of the window's.
+        const QImage shot = X11Session::screenshot(window);
+        if (!shot.isNull() && shows(shot))
+            return true;
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+QTEST_GUILESS_MAIN(MemcheckedProgram)
+#include "tst_memcheck.moc"

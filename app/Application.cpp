@@ -24,11 +24,12 @@ Application::Application() : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
-    setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     const bool fewColours = primaryScreen() && primaryScreen()->depth() <= 8;
     PictureBox::setColourOutput(
         fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour);
-}
+    // The application owns its style and deletes it at exit, which the analyzer cannot see.
+    setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 Application::~Application() = default;
 

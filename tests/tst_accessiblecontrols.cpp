@@ -27,6 +27,8 @@ private slots:
     void settingTheStakeValueStepsLikeTheArrows_data();
     void settingTheStakeValueStepsLikeTheArrows();
     void stakeValueCannotChangeDuringARace();
+    void choiceToggledByAScreenReaderOpensStart_data();
+    void choiceToggledByAScreenReaderOpensStart();
     void labelTextFollowsItsCaption();
     void labelCharactersAreFoundWhereTheyAreDrawn();
 };
@@ -102,6 +104,28 @@ void ControlAccessibility::stakeValueCannotChangeDuringARace()
     value->setCurrentValue(500);
     QCOMPARE(game.upDown()->position(), 100);
     QCOMPARE(game.stakeEdit()->text(), QStringLiteral("100"));
+}
+
+void ControlAccessibility::choiceToggledByAScreenReaderOpensStart_data()
+{
+    QTest::addColumn<int>("lane");
+    QTest::newRow("Polip") << 1;
+    QTest::newRow("Csiga") << 2;
+    QTest::newRow("Jaguár") << 3;
+}
+
+// A screen reader's toggle checks a choice without a click.
+void ControlAccessibility::choiceToggledByAScreenReaderOpensStart()
+{
+    QFETCH(int, lane);
+    RaceWindowDriver game;
+    game.clickUp();
+    QAccessibleActionInterface *actions = accessibleOf(game.choice(lane))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(!game.startButton()->isEnabled());
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(game.choice(lane)->isChecked());
+    QVERIFY(game.startButton()->isEnabled());
 }
 
 void ControlAccessibility::labelTextFollowsItsCaption()

@@ -1,0 +1,39 @@
+#include "PlainJpegDecoder.h"
+
+#include <cstdio>
+
+#include <jpeglib.h>
+
+std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(
+    const unsigned char *data, std::size_t size)
+{
+    jpeg_decompress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+
+    info.dct_method = JDCT_FLOAT;
+    info.do_fancy_upsampling = TRUE;
+    if (info.num_components == 1) {
+        info.out_color_space = JCS_GRAYSCALE;
+        info.quantize_colors = TRUE;
+        info.two_pass_quantize = FALSE;
+        info.dither_mode = JDITHER_FS;
+        info.desired_number_of_colors = 236;
+    } else {
+        info.out_color_space = JCS_RGB;
+    }
+    jpeg_start_decompress(&info);
+
+    const std::size_t rowBytes = std::size_t(info.output_width) * info.output_components;
+    auto pixels = std::make_unique_for_overwrite<unsigned char[]>(rowBytes * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.get() + info.output_scanline * rowBytes;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixels;
+}

@@ -1,5 +1,6 @@
 #include "PlainJpegDecoder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -29,9 +30,14 @@ std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(
 
     const std::size_t rowBytes = std::size_t(info.output_width) * info.output_components;
     auto pixels = std::make_unique_for_overwrite<unsigned char[]>(rowBytes * info.output_height);
+    // Sixteen rows a call, as the game reads them: a row at a time costs libjpeg an extra copy.
+    constexpr JDIMENSION batch = 16;
+    JSAMPROW rows[batch];
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.get() + info.output_scanline * rowBytes;
-        jpeg_read_scanlines(&info, &row, 1);
+        for (JDIMENSION i = 0; i < batch; ++i)
+            rows[i] = pixels.get()
+                + std::min(info.output_scanline + i, info.output_height - 1) * rowBytes;
+        jpeg_read_scanlines(&info, rows, batch);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -166,10 +167,8 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
     const double statCpu = game.cpuSecondsFromStat() - statBefore;
     const double schedCpu = game.cpuSecondsFromSchedstat() - schedBefore;
     startClick.waitForExit(5000);
-    if (!ended) {
-        std::fprintf(stderr, "the race showed no result\n");
-        std::exit(1);
-    }
+    if (!ended)
+        throw std::runtime_error("the race showed no result");
     figures->cpuShareFromStat.add(statCpu / wall);
     figures->cpuShareFromSchedstat.add(schedCpu / wall);
     figures->tickMs.add(ticks);
@@ -190,10 +189,8 @@ void measure(DisplayWatcher &display, const std::string &program, bool isGame, F
     BenchProcess process({ program });
     const xcb_window_t window
         = display.waitForMappedWindow(std::uint32_t(process.pid()), started + milliseconds(20000));
-    if (!window) {
-        std::fprintf(stderr, "%s mapped no window\n", program.c_str());
-        std::exit(1);
-    }
+    if (!window)
+        throw std::runtime_error(program + " mapped no window");
     display.watchDamage(window);
     Clock::time_point complete {};
     const bool shown = display.waitUntil(
@@ -204,10 +201,8 @@ void measure(DisplayWatcher &display, const std::string &program, bool isGame, F
             return true;
         },
         started + milliseconds(20000));
-    if (!shown) {
-        std::fprintf(stderr, "%s never showed a complete frame\n", program.c_str());
-        std::exit(1);
-    }
+    if (!shown)
+        throw std::runtime_error(program + " never showed a complete frame");
     const double firstFrame = millisecondsBetween(started, complete);
     settle(display);
     if (raceFigures)
@@ -216,10 +211,8 @@ void measure(DisplayWatcher &display, const std::string &program, bool isGame, F
     const double peak = double(process.peakResidentKiB()) / 1024;
     display.stopWatchingDamage();
     display.requestClose(window);
-    if (!process.waitForExit(10000) || !process.exitedNormallyWithZero()) {
-        std::fprintf(stderr, "%s did not close cleanly\n", program.c_str());
-        std::exit(1);
-    }
+    if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
+        throw std::runtime_error(program + " did not close cleanly");
     std::printf("%-5s first frame %7.1f ms, peak RSS %6.1f MiB\n", isGame ? "game" : "bare",
         firstFrame, peak);
     std::fflush(stdout);
@@ -231,7 +224,7 @@ void measure(DisplayWatcher &display, const std::string &program, bool isGame, F
 
 } // namespace
 
-int main(int argc, char *argv[])
+int run(int argc, char *argv[])
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s GAME BARE-WINDOW [RUNS]\n", argv[0]);
@@ -285,4 +278,15 @@ int main(int argc, char *argv[])
         tickMedian, tickP99, raceFigures.tickMs.count(),
         verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    // Thrown failures unwind, so that every program started is ended before the report.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "futam-windowbench: %s\n", failure.what());
+        return 1;
+    }
 }

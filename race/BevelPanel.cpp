@@ -1,5 +1,7 @@
 #include "BevelPanel.h"
 
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
@@ -11,12 +13,42 @@ BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
 void BevelPanel::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_captionArea.reset();
     update();
+}
+
+void BevelPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    m_captionArea.reset();
+}
+
+void BevelPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_captionArea.reset();
+}
+
+// Laying out the caption costs more than the rest of the strip, so its place is kept: a racer's
+// move repaints only the racer's patch of the strip, mostly away from the caption.
+QRect BevelPanel::captionArea() const
+{
+    if (!m_captionArea) {
+        const QFontMetrics metrics = fontMetrics();
+        // The margin covers glyphs that reach past their advance.
+        const int margin = metrics.height();
+        m_captionArea = metrics.boundingRect(contentsRect(), Qt::AlignCenter, m_caption)
+                            .adjusted(-margin, -margin, margin, margin);
+    }
+    return *m_captionArea;
 }
 
 void BevelPanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
+    if (!event->region().intersects(captionArea()))
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);

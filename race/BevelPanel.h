@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <optional>
+
 // A strip with a one-pixel raised bevel and its caption centred, drawn in the
 // window's text colour.
 class BevelPanel : public QFrame
@@ -17,7 +19,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QRect captionArea() const;
+
     QString m_caption;
+    mutable std::optional<QRect> m_captionArea;
 };

@@ -20,6 +20,7 @@ void PictureBox::setPicture(const QString &resource)
     m_picture.reset();
     m_scaled = QPixmap();
     m_failed = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_picture.emplace(JpegPicture::fromResource(resource, s_colourOutput));
     update();
 }
@@ -45,6 +46,11 @@ void PictureBox::prepareScaled()
         m_scaled = QPixmap::fromImage(
             image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(devicePixelRatio());
+        // Once the picture covers the box, nothing of the strip beneath shows through, and Qt
+        // need not paint the strip under a racer each time it moves.
+        const QSizeF covered = m_scaled.deviceIndependentSize();
+        setAttribute(
+            Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
     } catch (const Exception &error) {
         m_failed = true;
         // A message box must not open inside a paint: raise the error once

@@ -1,0 +1,163 @@
+#include "DisplayWatcher.h"
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+template<typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template<typename T> Reply<T> reply(T *value)
+{
+    return Reply<T>(value, &std::free);
+}
+
+} // namespace
+
+Rgb Pixels::at(int x, int y) const
+{
+    // A 24-bit visual keeps each pixel in 32 bits, blue first.
+    const std::size_t offset = 4 * (std::size_t(y - m_area.y) * m_area.width + (x - m_area.x));
+    return { m_data[offset + 2], m_data[offset + 1], m_data[offset] };
+}
+
+DisplayWatcher::DisplayWatcher()
+{
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection))
+        throw std::runtime_error("cannot open the X display");
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+
+    const xcb_query_extension_reply_t *damage
+        = xcb_get_extension_data(m_connection, &xcb_damage_id);
+    if (!damage || !damage->present)
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    m_damageEvent = damage->first_event;
+    reply(xcb_damage_query_version_reply(m_connection,
+        xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_connection);
+}
+
+DisplayWatcher::~DisplayWatcher()
+{
+    xcb_disconnect(m_connection);
+}
+
+bool DisplayWatcher::waitForEvent(Clock::time_point deadline)
+{
+    xcb_flush(m_connection);
+    const auto left
+        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+        return false;
+    pollfd descriptor { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
+    return poll(&descriptor, 1, int(left)) > 0;
+}
+
+xcb_window_t DisplayWatcher::waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline)
+{
+    while (true) {
+        while (auto event = reply(xcb_poll_for_event(m_connection))) {
+            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                continue;
+            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
+            if (map->event == m_root && windowPid(map->window) == pid)
+                return map->window;
+        }
+        if (!waitForEvent(deadline))
+            return 0;
+    }
+}
+
+void DisplayWatcher::watchDamage(xcb_window_t window)
+{
+    m_damage = xcb_generate_id(m_connection);
+    xcb_damage_create(m_connection, m_damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(m_connection);
+}
+
+void DisplayWatcher::stopWatchingDamage()
+{
+    if (!m_damage)
+        return;
+    xcb_damage_destroy(m_connection, m_damage);
+    m_damage = 0;
+    xcb_flush(m_connection);
+}
+
+bool DisplayWatcher::waitUntil(
+    const std::function<bool(const std::vector<Damage> &)> &handler, Clock::time_point deadline)
+{
+    std::vector<Damage> batch;
+    if (handler(batch))
+        return true;
+    while (Clock::now() < deadline) {
+        batch.clear();
+        // Replies to grab() may have queued events already, so the queue is drained before waiting.
+        while (auto event = reply(xcb_poll_for_event(m_connection))) {
+            if ((event->response_type & 0x7f) != m_damageEvent + XCB_DAMAGE_NOTIFY)
+                continue;
+            const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
+            if (damage->damage != m_damage)
+                continue;
+            batch.push_back({ Clock::now(),
+                { damage->area.x, damage->area.y, damage->area.width, damage->area.height } });
+        }
+        if (batch.empty())
+            waitForEvent(deadline);
+        else if (handler(batch))
+            return true;
+    }
+    return false;
+}
+
+Pixels DisplayWatcher::grab(xcb_window_t window, Rect area)
+{
+    auto image = reply(xcb_get_image_reply(m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x),
+            std::int16_t(area.y), std::uint16_t(area.width), std::uint16_t(area.height), ~0u),
+        nullptr));
+    std::vector<std::uint8_t> data(std::size_t(area.width) * area.height * 4);
+    if (image && xcb_get_image_data_length(image.get()) >= int(data.size()))
+        std::memcpy(data.data(), xcb_get_image_data(image.get()), data.size());
+    return Pixels(area, std::move(data));
+}
+
+xcb_atom_t DisplayWatcher::atom(const char *name)
+{
+    auto value = reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
+    return value ? value->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)
+{
+    auto property = reply(xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (!property || xcb_get_property_value_length(property.get()) != 4)
+        return 0;
+    return *static_cast<const std::uint32_t *>(xcb_get_property_value(property.get()));
+}
+
+void DisplayWatcher::requestClose(xcb_window_t window)
+{
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(
+        m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+struct Rect
+{
+    int x, y, width, height;
+
+    bool intersects(const Rect &other) const
+    {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height
+            && other.y < y + height;
+    }
+};
+
+struct Rgb
+{
+    int red, green, blue;
+};
+
+// A copy of part of a window's pixels.
+class Pixels
+{
+public:
+    Pixels(Rect area, std::vector<std::uint8_t> data) : m_area(area), m_data(std::move(data)) { }
+    // In window coordinates; the area must hold the point.
+    Rgb at(int x, int y) const;
+
+private:
+    Rect m_area;
+    std::vector<std::uint8_t> m_data;
+};
+
+// Watches the X display from outside the measured programs: which top-level window a process
+// maps, what parts of it are redrawn (DAMAGE), and what it shows (GetImage).
+class DisplayWatcher
+{
+public:
+    struct Damage
+    {
+        Clock::time_point seen;
+        Rect area;
+    };
+
+    DisplayWatcher();
+    ~DisplayWatcher();
+    DisplayWatcher(const DisplayWatcher &) = delete;
+    DisplayWatcher &operator=(const DisplayWatcher &) = delete;
+
+    // The first top-level window mapped by this process, 0 if none by the deadline. Call it
+    // before the process can map anything: maps seen earlier are forgotten.
+    xcb_window_t waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline);
+
+    // Reports every rectangle drawn on the window from now on.
+    void watchDamage(xcb_window_t window);
+    void stopWatchingDamage();
+
+    // Hands each batch of damage that arrives to the handler, until it returns true; false if
+    // the deadline passes first. The handler is also called once at the start with no damage.
+    bool waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
+        Clock::time_point deadline);
+
+    Pixels grab(xcb_window_t window, Rect area);
+    // Asks the window to close, as a window manager's close button does.
+    void requestClose(xcb_window_t window);
+
+private:
+    bool waitForEvent(Clock::time_point deadline);
+    xcb_atom_t atom(const char *name);
+    std::uint32_t windowPid(xcb_window_t window);
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    std::uint8_t m_damageEvent = 0;
+    xcb_damage_damage_t m_damage = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+// The shortest libjpeg decode with the settings the game's decoder uses: the yardstick for its
+// own bookkeeping. Corrupt data ends the program, as libjpeg's default error handler does.
+class PlainJpegDecoder
+{
+public:
+    // Decodes the whole stream into a buffer left uninitialised, as a new QImage is: RGB for
+    // colour, palette indices for gray.
+    static std::unique_ptr<unsigned char[]> decode(const unsigned char *data, std::size_t size);
+};

@@ -1,0 +1,292 @@
+// Starts the game and a bare Qt window in turn on the current X display (an Xvfb of the
+// benchmark's own) and measures them from outside: time to the first complete frame, peak
+// memory, and for the game one race: its CPU time and the rhythm of its ticks.
+#include "BenchProcess.h"
+#include "DisplayWatcher.h"
+#include "Samples.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+const int StripTops[] = { 231, 285, 337 };
+const Rect LaneBand { 34, 231, 644, 154 };
+const Rect ResultArea { 223, 154, 250, 40 };
+const Rect BareLabel { 20, 20, 200, 20 };
+const Rgb Black { 0, 0, 0 };
+const Rgb White { 255, 255, 255 };
+const Rgb BareBackground { 239, 239, 239 };
+const Rgb Won { 0, 128, 0 };
+const Rgb Lost { 255, 0, 0 };
+
+// Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
+const auto FrameGap = milliseconds(5);
+
+bool operator==(Rgb a, Rgb b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+int countColour(const Pixels &pixels, Rect area, Rgb colour)
+{
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            count += pixels.at(x, y) == colour;
+    return count;
+}
+
+bool allOf(DisplayWatcher &display, xcb_window_t window, Rect area, Rgb colour)
+{
+    return countColour(display.grab(window, area), area, colour) == area.width * area.height;
+}
+
+// The grandstand is gray, unlike the teal window and the unpainted screen's black and white.
+bool showsGrandstand(DisplayWatcher &display, xcb_window_t window, int x, int y)
+{
+    const Rect area { x, y, 4, 1 };
+    const Pixels pixels = display.grab(window, area);
+    bool shaded = false;
+    for (int i = 0; i < area.width; ++i) {
+        const Rgb pixel = pixels.at(x + i, y);
+        if (pixel.red != pixel.green || pixel.green != pixel.blue)
+            return false;
+        shaded = shaded || (pixel.red != 0 && pixel.red != 255);
+    }
+    return shaded;
+}
+
+bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
+{
+    for (const int top : StripTops) {
+        const int middle = top + 24;
+        if (!allOf(display, window, { 34 + 300, middle, 10, 1 }, Black)
+            || !allOf(display, window, { 34 + 537, middle, 3, 1 }, White)
+            || !allOf(display, window, { 36, top + 2, 1, 1 }, White)
+            || !allOf(display, window, { 104, top + 2, 1, 1 }, White))
+            return false;
+    }
+    return showsGrandstand(display, window, 10, 10) && showsGrandstand(display, window, 400, 100)
+        && showsGrandstand(display, window, 650, 100) && showsGrandstand(display, window, 690, 420);
+}
+
+bool bareFrameComplete(DisplayWatcher &display, xcb_window_t window)
+{
+    if (!allOf(display, window, { 0, 0, 4, 1 }, BareBackground)
+        || !allOf(display, window, { 698, 430, 4, 1 }, BareBackground))
+        return false;
+    const Pixels label = display.grab(window, BareLabel);
+    int dark = 0;
+    for (int y = BareLabel.y; y < BareLabel.y + BareLabel.height; ++y)
+        for (int x = BareLabel.x; x < BareLabel.x + BareLabel.width; ++x)
+            dark += label.at(x, y).red < 128;
+    return dark >= 40 && countColour(label, BareLabel, BareBackground) >= 3000;
+}
+
+bool resultShown(DisplayWatcher &display, xcb_window_t window)
+{
+    const Pixels result = display.grab(window, ResultArea);
+    return countColour(result, ResultArea, Won) + countColour(result, ResultArea, Lost) > 20;
+}
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Waits until nothing has been drawn on the window for a while.
+void settle(DisplayWatcher &display)
+{
+    const Clock::time_point giveUp = Clock::now() + milliseconds(3000);
+    bool drawn = true;
+    while (drawn && Clock::now() < giveUp) {
+        drawn = display.waitUntil(
+            [](const auto &damage) { return !damage.empty(); }, Clock::now() + milliseconds(200));
+    }
+}
+
+void click(xcb_window_t window, int x, int y)
+{
+    BenchProcess::run({ "xdotool", "mousemove", "--sync", "--window", std::to_string(window),
+        std::to_string(x), std::to_string(y), "click", "1" });
+}
+
+struct Figures
+{
+    Samples firstFrameMs;
+    Samples peakMiB;
+};
+
+struct RaceFigures
+{
+    Samples cpuShareFromStat;
+    Samples cpuShareFromSchedstat;
+    Samples tickMs;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+};
+
+void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, RaceFigures *figures)
+{
+    click(window, 306, 62);
+    click(window, 73, 70);
+    settle(display);
+
+    const double statBefore = game.cpuSecondsFromStat();
+    const double schedBefore = game.cpuSecondsFromSchedstat();
+    const Clock::time_point started = Clock::now();
+    BenchProcess startClick(
+        { "xdotool", "mousemove", "--window", std::to_string(window), "656", "149", "click", "1" });
+
+    Samples ticks;
+    Clock::time_point lastMove {};
+    Clock::time_point frameStart {};
+    const bool ended = display.waitUntil(
+        [&](const std::vector<DisplayWatcher::Damage> &batch) {
+            bool resultTouched = false;
+            for (const DisplayWatcher::Damage &damage : batch) {
+                resultTouched = resultTouched || damage.area.intersects(ResultArea);
+                if (!damage.area.intersects(LaneBand))
+                    continue;
+                if (lastMove == Clock::time_point {} || damage.seen - lastMove > FrameGap) {
+                    if (frameStart != Clock::time_point {})
+                        ticks.add(millisecondsBetween(frameStart, damage.seen));
+                    frameStart = damage.seen;
+                }
+                lastMove = damage.seen;
+            }
+            return resultTouched && resultShown(display, window);
+        },
+        Clock::now() + milliseconds(30000));
+    const double wall = millisecondsBetween(started, Clock::now()) / 1000;
+    const double statCpu = game.cpuSecondsFromStat() - statBefore;
+    const double schedCpu = game.cpuSecondsFromSchedstat() - schedBefore;
+    startClick.waitForExit(5000);
+    if (!ended)
+        throw std::runtime_error("the race showed no result");
+    figures->cpuShareFromStat.add(statCpu / wall);
+    figures->cpuShareFromSchedstat.add(schedCpu / wall);
+    figures->tickMs.add(ticks);
+    figures->cpuSeconds += schedCpu;
+    figures->wallSeconds += wall;
+    std::printf(
+        "  race %.2f s, CPU %.1f ms (stat %.0f ms), %zu ticks, median %.2f ms, max %.2f ms\n", wall,
+        schedCpu * 1000, statCpu * 1000, ticks.count() + 1, ticks.median(), ticks.percentile(100));
+
+    settle(display);
+    click(window, 656, 180);
+}
+
+void measure(DisplayWatcher &display, const std::string &program, bool isGame, Figures *figures,
+    RaceFigures *raceFigures)
+{
+    const Clock::time_point started = Clock::now();
+    BenchProcess process({ program });
+    const xcb_window_t window
+        = display.waitForMappedWindow(std::uint32_t(process.pid()), started + milliseconds(20000));
+    if (!window)
+        throw std::runtime_error(program + " mapped no window");
+    display.watchDamage(window);
+    Clock::time_point complete {};
+    const bool shown = display.waitUntil(
+        [&](const std::vector<DisplayWatcher::Damage> &batch) {
+            if (!(isGame ? gameFrameComplete(display, window) : bareFrameComplete(display, window)))
+                return false;
+            complete = batch.empty() ? Clock::now() : batch.back().seen;
+            return true;
+        },
+        started + milliseconds(20000));
+    if (!shown)
+        throw std::runtime_error(program + " never showed a complete frame");
+    const double firstFrame = millisecondsBetween(started, complete);
+    settle(display);
+    if (raceFigures)
+        race(display, process, window, raceFigures);
+
+    const double peak = double(process.peakResidentKiB()) / 1024;
+    display.stopWatchingDamage();
+    display.requestClose(window);
+    if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
+        throw std::runtime_error(program + " did not close cleanly");
+    std::printf("%-5s first frame %7.1f ms, peak RSS %6.1f MiB\n", isGame ? "game" : "bare",
+        firstFrame, peak);
+    std::fflush(stdout);
+    if (figures) {
+        figures->firstFrameMs.add(firstFrame);
+        figures->peakMiB.add(peak);
+    }
+}
+
+} // namespace
+
+int run(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s GAME BARE-WINDOW [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const std::string game = argv[1];
+    const std::string bare = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+
+    DisplayWatcher display;
+    Figures gameFigures;
+    Figures bareFigures;
+    RaceFigures raceFigures;
+
+    // One unrecorded start of each fills the file cache for both alike.
+    std::printf("warming up\n");
+    measure(display, game, true, nullptr, nullptr);
+    measure(display, bare, false, nullptr, nullptr);
+    for (int run = 1; run <= runs; ++run) {
+        std::printf("run %d\n", run);
+        // Turn about, so that a drift in the machine's load favours neither.
+        const bool gameFirst = run % 2 == 1;
+        if (gameFirst)
+            measure(display, game, true, &gameFigures, &raceFigures);
+        measure(display, bare, false, &bareFigures, nullptr);
+        if (!gameFirst)
+            measure(display, game, true, &gameFigures, &raceFigures);
+    }
+
+    const double frameRatio = gameFigures.firstFrameMs.median() / bareFigures.firstFrameMs.median();
+    const double memoryExtra = gameFigures.peakMiB.median() - bareFigures.peakMiB.median();
+    const double cpuShare = raceFigures.cpuShareFromSchedstat.median() * 100;
+    const double tickMedian = raceFigures.tickMs.median();
+    const double tickP99 = raceFigures.tickMs.percentile(99);
+    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+
+    std::printf("\n%d runs each; medians\n", runs);
+    std::printf(
+        "first complete frame: game %.1f ms, bare %.1f ms, ratio %.3f (target <= 1.15) %s\n",
+        gameFigures.firstFrameMs.median(), bareFigures.firstFrameMs.median(), frameRatio,
+        verdict(frameRatio <= 1.15));
+    std::printf("peak RSS: game %.1f MiB, bare %.1f MiB, game - bare %.1f MiB (target <= 10) %s\n",
+        gameFigures.peakMiB.median(), bareFigures.peakMiB.median(), memoryExtra,
+        verdict(memoryExtra <= 10));
+    std::printf("race CPU: %.2f %% of one core (stat: %.2f %%; all races pooled: %.2f %%) "
+                "(target <= 2 %%) %s\n",
+        cpuShare, raceFigures.cpuShareFromStat.median() * 100,
+        raceFigures.cpuSeconds / raceFigures.wallSeconds * 100, verdict(cpuShare <= 2));
+    std::printf("tick interval: median %.2f ms, 99th percentile %.2f ms over %zu intervals "
+                "(target 20 +- 0.5, <= 25) %s\n",
+        tickMedian, tickP99, raceFigures.tickMs.count(),
+        verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    // Thrown failures unwind, so that every program started is ended before the report.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "futam-windowbench: %s\n", failure.what());
+        return 1;
+    }
+}

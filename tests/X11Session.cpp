@@ -1,6 +1,7 @@
 #include "X11Session.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -38,6 +39,20 @@ QImage X11Session::screenshot(quint32 window)
 {
     return QImage::fromData(run("import", { "-window", QString::number(window), "png:-" }), "PNG")
         .convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QImage> X11Session::waitForScreenshot(
+    quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        // No picture at all is no state of the window's.
+        const QImage shot = screenshot(window);
+        if (!shot.isNull() && shows(shot))
+            return shot;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
 }
 
 void X11Session::click(quint32 window, QPoint at)

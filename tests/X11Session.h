@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // The X display a real-program test runs on (DISPLAY, normally an Xvfb
 // started by xvfb-run): finds windows, takes screenshots and clicks, with the
 // same tools a person would use there.
@@ -17,6 +20,13 @@ public:
     static quint32 findWindow(const QString &title, int timeoutMs = 30000);
     // The window's client area as it is on the screen now.
     static QImage screenshot(quint32 window);
+    // Screenshots until one shows what is asked, judging each shot once (the
+    // window can change between two looks); that shot, or nothing when the
+    // time is up. QTRY_VERIFY counts its 50 ms steps instead of the time, and
+    // a screenshot can take a good part of a second, so it would wait many
+    // times its timeout.
+    static std::optional<QImage> waitForScreenshot(
+        quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs = 10000);
     static void click(quint32 window, QPoint at);
     // Gives the window the input focus and types the keys, named as X names
     // them and separated by spaces, such as "Tab Up space".

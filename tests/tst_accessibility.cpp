@@ -2,6 +2,7 @@
 // with its role and state, and a whole game played through the accessibility
 // bus alone.
 #include "AtSpiClient.h"
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
 
 #include <QProcess>
@@ -57,9 +58,11 @@ void Accessibility::initTestCase()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     game.setProcessEnvironment(environment);
+    // A sanitizer's report goes to stderr.
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QStringLiteral(FUTAM_BINARY), {});
     QVERIFY(game.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).isValid(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).isValid(), 30000);
     readTree();
 }
 
@@ -242,15 +245,20 @@ void Accessibility::playsAWholeGameThroughTheBus()
     QVERIFY(atspi->hasState(stake, AtSpiClient::Sensitive));
 }
 
-// After the game above: a new bet is open and nothing is chosen.
+// With a bet open and nothing chosen, as at the start and after New Game.
 void Accessibility::clickOnAChoiceShowsOnTheBus()
 {
+    const Node choices = control("Form1", "Választott állat");
     const Node csiga = control("Választott állat", "Csiga");
     const Node start = control("Form1", "Start");
+    QVERIFY(!atspi->hasState(csiga, AtSpiClient::Checked));
     QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
+    // A stake opens the choices, which are closed at the start.
+    QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
+    QTRY_VERIFY(atspi->hasState(choices, AtSpiClient::Sensitive));
     const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
     QVERIFY(x11Window);
-    X11Session::click(x11Window, QPoint(50 + 3 + 20, 24 + 38 + 8));
+    X11Session::click(x11Window, RaceWindowLayout::Csiga);
     QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
     QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
     QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));

@@ -3,48 +3,28 @@
 // pixels, lines stay whole, the racers are drawn from the full pictures, and
 // the game plays with clicks at doubled coordinates.
 #include "JpegPicture.h"
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
 
+using namespace RaceWindowLayout;
+
 namespace {
 
 const int Scale = 2;
 const QSize LogicalSize(702, 431);
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
 const QColor Teal(0, 128, 128);
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-
-const QPoint UpArrow(298 + 8, 57 + 5);
-const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
-const QPoint Start(619 + 37, 137 + 12);
-const QPoint NewGame(619 + 37, 168 + 12);
 const QRect BalanceLabel(218, 24, 24, 13);
-const QRect BalanceArea(218, 24, 150, 13);
-const QRect ResultArea(223, 154, 250, 40);
-const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
-const QRect SnailBox(34, 285, 73, 48);
 
 QRect doubled(QRect logical)
 {
     return QRect(logical.topLeft() * Scale, logical.size() * Scale);
-}
-
-int countColour(const QImage &image, QRect area, QColor colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
 }
 
 // How many pixels of `actual` differ from `expected` by more than `tolerance`
@@ -73,6 +53,11 @@ QSet<QRgb> coloursIn(const QImage &image, QRect area)
     return colours;
 }
 
+bool newGameEnabled(const QImage &shot)
+{
+    return countColour(shot, doubled(NewGameCaption), Black) > 40;
+}
+
 // Whether every aligned square of Scale x Scale device pixels is one colour.
 bool isBlownUp(const QImage &image, QRect device)
 {
@@ -80,20 +65,6 @@ bool isBlownUp(const QImage &image, QRect device)
         for (int x = device.left(); x <= device.right(); ++x)
             if (image.pixel(x, y) != image.pixel(x - x % Scale, y - y % Scale))
                 return false;
-    return true;
-}
-
-// Polls until the condition holds or the time is up. QTRY_VERIFY counts its
-// 50 ms steps instead of the time, and a screenshot of the doubled window
-// takes a good part of a second, so it would wait many times its timeout.
-template<typename Condition> bool eventually(Condition condition, int timeoutMs = 10000)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
     return true;
 }
 
@@ -122,7 +93,6 @@ private:
     quint32 launch(QProcess &game, int scale);
     void takeFirstFrame(quint32 window, QSize size, QImage &image);
     void closeAndExpectZero(QProcess &game, quint32 window);
-    bool newGameEnabled() const;
 
     QProcess game;
     quint32 window = 0;
@@ -135,6 +105,8 @@ quint32 HiDpi::launch(QProcess &process, int scale)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     process.setProcessEnvironment(environment);
+    // A sanitizer's report goes to stderr.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(FUTAM_BINARY), {});
     if (!process.waitForStarted())
         return 0;
@@ -146,12 +118,12 @@ quint32 HiDpi::launch(QProcess &process, int scale)
 void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
 {
     const int ratio = size.width() / LogicalSize.width();
-    const QPoint finishLine = QPoint(34 + 538, 231 + 24) * ratio;
-    const auto drawn = [&] {
-        image = X11Session::screenshot(id);
-        return image.size() == size && image.pixelColor(finishLine) == White;
+    const auto drawn = [&](const QImage &shot) {
+        return shot.size() == size && shot.pixelColor(FinishLine * ratio) == White;
     };
-    QVERIFY2(eventually(drawn), "the window was not drawn at its size");
+    const auto frame = X11Session::waitForScreenshot(id, drawn);
+    QVERIFY2(frame, "the window was not drawn at its size");
+    image = *frame;
 }
 
 void HiDpi::initTestCase()
@@ -188,9 +160,8 @@ void HiDpi::areasLieAtTwiceTheirPositions_data()
 
     QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Teal;
     QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Teal;
-    const int laneTops[] = { 231, 285, 337 };
     for (int lane = 0; lane < 3; ++lane) {
-        const int top = laneTops[lane];
+        const int top = StripTops[lane];
         const QByteArray name = "lane " + QByteArray::number(lane + 1);
         QTest::newRow(name + " before finish") << QRect(34 + 73, top + 1, 463, 46) << Black;
         QTest::newRow(name + " after finish") << QRect(34 + 541, top + 1, 102, 46) << Black;
@@ -333,39 +304,32 @@ void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
     X11Session::click(window, Csiga * Scale);
     // The focus frame's dots are 2x2 squares, as at scale 1 blown up.
     const QRect focusFrameTop = doubled(QRect(68, 62, 37, 1));
-    QImage chosen;
-    const auto focusShown = [&] {
-        chosen = X11Session::screenshot(window);
-        return countColour(chosen, focusFrameTop, White) > 40;
-    };
-    QVERIFY2(eventually(focusShown), "no focus frame around Csiga");
-    QVERIFY(isBlownUp(chosen, focusFrameTop));
+    const auto chosen = X11Session::waitForScreenshot(
+        window, [&](const QImage &shot) { return countColour(shot, focusFrameTop, White) > 40; });
+    QVERIFY2(chosen, "no focus frame around Csiga");
+    QVERIFY(isBlownUp(*chosen, focusFrameTop));
     X11Session::click(window, Start * Scale);
 
     QColor result;
-    const auto resultShown = [&] {
-        const QImage now = X11Session::screenshot(window);
+    const auto resultShown = [&](const QImage &shot) {
         for (const QColor colour : { Won, Lost }) {
-            if (countColour(now, doubled(ResultArea), colour) > 80) {
+            if (countColour(shot, doubled(ResultArea), colour) > 80) {
                 result = colour;
                 return true;
             }
         }
         return false;
     };
-    QVERIFY2(eventually(resultShown, 15000), "the race did not end with a result");
+    QVERIFY2(X11Session::waitForScreenshot(window, resultShown, 15000),
+        "the race did not end with a result");
     QVERIFY(countColour(X11Session::screenshot(window), doubled(BalanceArea), result) > 40);
-    QVERIFY(newGameEnabled());
+    QVERIFY(newGameEnabled(X11Session::screenshot(window)));
     QVERIFY(X11Session::screenshot(window).copy(doubled(SnailBox)) != snailAtStart);
 
     X11Session::click(window, NewGame * Scale);
-    QVERIFY(eventually([this] { return !newGameEnabled(); }));
+    QVERIFY(X11Session::waitForScreenshot(
+        window, [](const QImage &shot) { return !newGameEnabled(shot); }));
     QCOMPARE(X11Session::screenshot(window).copy(doubled(SnailBox)), snailAtStart);
-}
-
-bool HiDpi::newGameEnabled() const
-{
-    return countColour(X11Session::screenshot(window), doubled(NewGameCaption), Black) > 40;
 }
 
 void HiDpi::closeAndExpectZero(QProcess &process, quint32 id)

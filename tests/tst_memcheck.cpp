@@ -1,6 +1,7 @@
 // The real game under valgrind's memcheck on a real X display: three whole
 // races played with the mouse, then closed; memcheck must find no error and
 // no block that is definitely lost.
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
 
 #include <QDeadlineTimer>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QXmlStreamReader>
+
+using namespace RaceWindowLayout;
 
 namespace {
 
@@ -21,28 +24,6 @@ const int StartTimeoutMs = 120000;
 const int RaceTimeoutMs = 60000;
 const int ExitTimeoutMs = 120000;
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-
-const QPoint UpArrow(298 + 8, 57 + 5);
-const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
-const QPoint Start(619 + 37, 137 + 12);
-const QPoint NewGame(619 + 37, 168 + 12);
-const QPoint FinishLine(34 + 538, 231 + 24);
-const QRect ResultArea(223, 154, 250, 40);
-const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
-
-int countColour(const QImage &image, QRect area, QColor colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
-
 bool firstFramePainted(const QImage &shot)
 {
     return shot.pixelColor(FinishLine) == White;
@@ -53,10 +34,9 @@ bool newGameEnabled(const QImage &shot)
     return countColour(shot, NewGameCaption, Black) > 10;
 }
 
-// "New Game" is closed while the animals run.
-bool raceRunning(const QImage &shot)
+bool startEnabled(const QImage &shot)
 {
-    return !newGameEnabled(shot);
+    return countColour(shot, StartCaption, Black) > 10;
 }
 
 // "New Game" opens when one has won, with the result beside the animals.
@@ -131,11 +111,10 @@ private slots:
 
 private:
     void playRace(int race);
-    // Each screenshot is judged once: the race can end between two looks.
-    bool waitFor(bool (*shows)(const QImage &), int timeoutMs) const;
 
     QProcess game;
     quint32 window = 0;
+    QImage snailAtStart;
 };
 
 void MemcheckedProgram::cleanup()
@@ -164,7 +143,10 @@ void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
         window = X11Session::findWindow(QStringLiteral("Form1"), 500);
     }
     QVERIFY2(window, "no window called Form1 appeared");
-    QVERIFY2(waitFor(firstFramePainted, StartTimeoutMs), "the window was never painted");
+    const auto firstFrame
+        = X11Session::waitForScreenshot(window, firstFramePainted, StartTimeoutMs);
+    QVERIFY2(firstFrame, "the window was never painted");
+    snailAtStart = firstFrame->copy(SnailBox);
 
     for (int race = 1; race <= 3; ++race) {
         playRace(race);
@@ -187,28 +169,26 @@ void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
 
 void MemcheckedProgram::playRace(int race)
 {
-    if (race > 1)
+    if (race > 1) {
         X11Session::click(window, NewGame);
+        // The snail back at the start tells the new game from the race before.
+        const auto newGameReady = [this](const QImage &shot) {
+            return !newGameEnabled(shot) && shot.copy(SnailBox) == snailAtStart;
+        };
+        QVERIFY2(X11Session::waitForScreenshot(window, newGameReady, RaceTimeoutMs),
+            qPrintable(QStringLiteral("no new game before race %1").arg(race)));
+    }
     X11Session::click(window, UpArrow);
     X11Session::click(window, Csiga);
     X11Session::click(window, Start);
-    QVERIFY2(waitFor(raceRunning, RaceTimeoutMs),
+    // Start closes and the snail leaves its place, and both stay so after the race.
+    const auto raceStarted = [this](const QImage &shot) {
+        return !startEnabled(shot) && shot.copy(SnailBox) != snailAtStart;
+    };
+    QVERIFY2(X11Session::waitForScreenshot(window, raceStarted, RaceTimeoutMs),
         qPrintable(QStringLiteral("race %1 did not start").arg(race)));
-    QVERIFY2(waitFor(raceOver, RaceTimeoutMs),
+    QVERIFY2(X11Session::waitForScreenshot(window, raceOver, RaceTimeoutMs),
         qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
-}
-
-bool MemcheckedProgram::waitFor(bool (*shows)(const QImage &), int timeoutMs) const
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-        // No picture at all is no state of the window's.
-        const QImage shot = X11Session::screenshot(window);
-        if (!shot.isNull() && shows(shot))
-            return true;
-        QTest::qWait(100);
-    } while (!deadline.hasExpired());
-    return false;
 }
 
 QTEST_GUILESS_MAIN(MemcheckedProgram)

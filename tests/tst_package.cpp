@@ -21,7 +21,6 @@ namespace {
 const QString BuildDir = QStringLiteral(FUTAM_BUILD_DIR);
 const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
 const QString Package = QStringLiteral("futam");
-const QString PackageFile = QStringLiteral("futam_1.0.0_amd64.deb");
 const int SkipReturnCode = 77;
 
 const QColor Black(0, 0, 0);
@@ -59,6 +58,12 @@ QString dpkgStatus(const QString &package)
     const QByteArray status = run("dpkg-query", { "-W", "-f=${db:Status-Status}", package }).output;
     return status == "not-installed" || status.startsWith("dpkg-query:") ? QString()
                                                                          : QString(status);
+}
+
+// This machine's Debian architecture, which the package is built for.
+QString architecture()
+{
+    return QString::fromUtf8(run("dpkg", { "--print-architecture" }).output).trimmed();
 }
 
 bool isInstalled(const QString &package)
@@ -176,7 +181,7 @@ void PackageTest::initTestCase()
         { "-G", "DEB", "-B", work.filePath("package"), "--config",
             BuildDir + "/CPackConfig.cmake" });
     QVERIFY2(cpack.exitCode == 0, cpack.output.constData());
-    packagePath = work.filePath("package/" + PackageFile);
+    packagePath = work.filePath(QStringLiteral("package/futam_1.0.0_%1.deb").arg(architecture()));
     QVERIFY2(QFile::exists(packagePath), cpack.output.constData());
 }
 
@@ -265,7 +270,7 @@ void PackageTest::packageField_data()
     QTest::newRow("version") << "Version"
                              << "^1\\.0\\.0$";
     QTest::newRow("architecture") << "Architecture"
-                                  << "^amd64$";
+                                  << "^" + QRegularExpression::escape(architecture()) + "$";
     QTest::newRow("section") << "Section"
                              << "^games$";
     QTest::newRow("homepage") << "Homepage"
@@ -354,6 +359,8 @@ void PackageTest::installedMetadataValidates()
 void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
 {
     startDisplay();
+    if (QTest::currentTestFailed())
+        return;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     game.setProcessEnvironment(environment);

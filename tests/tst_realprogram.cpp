@@ -1,37 +1,26 @@
 // The real game on a real X display: started, looked at, played with the
 // mouse at the window's own coordinates or with the keyboard alone, and closed.
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 
+using namespace RaceWindowLayout;
+
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
 const QColor Grey(128, 128, 128);
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-
-const QPoint UpArrow(298 + 8, 57 + 5);
-const QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
-const QPoint Start(619 + 37, 137 + 12);
-const QPoint NewGame(619 + 37, 168 + 12);
-const QRect ResultArea(223, 154, 250, 40);
-const QRect BalanceArea(218, 24, 150, 13);
-const QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
-const QRect StartCaption(619 + 6, 137 + 5, 63, 15);
 const QRect CsigaCaption(50 + 3 + 18, 24 + 38 + 1, 40, 15);
-const int StripTops[] = { 231, 285, 337 };
 
-int countColour(const QImage &image, QRect area, QColor colour)
+// The colour of the result beside the animals, or none while there is no result.
+QColor resultColour(const QImage &shot)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
+    for (const QColor colour : { Won, Lost }) {
+        if (countColour(shot, ResultArea, colour) > 20)
+            return colour;
+    }
+    return {};
 }
 
 } // namespace
@@ -84,7 +73,7 @@ void RealProgram::showsTheRaceWindow()
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(34 + 538, 231 + 24) == White);
+        && shot.pixelColor(FinishLine) == White);
     for (const int top : StripTops) {
         const int middle = top + 24;
         QCOMPARE(shot.pixelColor(34 + 300, middle), Black);
@@ -116,7 +105,7 @@ void RealProgram::playsAWholeGameWithTheMouse()
 
 void RealProgram::playsAWholeGameWithTheKeyboard()
 {
-    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(34 + 538, 231 + 24) == White);
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
     QVERIFY(!choicesOpen());
 
     // The stake display has the focus first; the arrows are next.
@@ -157,17 +146,13 @@ void RealProgram::startRace()
 
 QColor RealProgram::waitForResult()
 {
-    const QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
-        const QImage shot = X11Session::screenshot(window);
-        for (const QColor colour : { Won, Lost }) {
-            if (countColour(shot, ResultArea, colour) > 20)
-                return colour;
-        }
-        QTest::qWait(100);
+    const auto shot = X11Session::waitForScreenshot(
+        window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 15000);
+    if (!shot) {
+        QTest::qFail("the race did not end with a result", __FILE__, __LINE__);
+        return {};
     }
-    QTest::qFail("the race did not end with a result", __FILE__, __LINE__);
-    return {};
+    return resultColour(*shot);
 }
 
 bool RealProgram::newGameEnabled() const

@@ -9,6 +9,7 @@
 
 namespace {
 
+// Qt asks by class name, so a renamed control loses its role here.
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
@@ -29,11 +30,8 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
 
 } // namespace
 
+// Qt keeps a factory once however often it is installed, so every window may install it.
 void AccessibleControls::install()
 {
-    static bool installed = false;
-    if (installed)
-        return;
     QAccessible::installFactory(accessibleControl);
-    installed = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <cstddef>
 #include <memory>
 
@@ -11,4 +13,7 @@ public:
     // Decodes the whole stream into a buffer left uninitialised, as a new QImage is: RGB for
     // colour, palette indices for gray.
     static std::unique_ptr<unsigned char[]> decode(const unsigned char *data, std::size_t size);
+    // The same decode into an image the way the game shows it: RGB888, or Indexed8 with the
+    // quantiser's gray palette.
+    static QImage decodeImage(const unsigned char *data, std::size_t size);
 };

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The floor under the game's race: moving three pictures over three strips, and the result.
+#include "FloorApplication.h"
+#include "FloorRace.h"
+
+int main()
+{
+    FloorApplication application;
+    FloorRace window;
+    window.show();
+    return FloorApplication::exec();
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The floor under the game's start: the race window's first frame at the least cost.
+#include "FloorApplication.h"
+#include "FloorWindow.h"
+
+int main()
+{
+    FloorApplication application;
+    FloorWindow window;
+    window.show();
+    return FloorApplication::exec();
+}

@@ -18,8 +18,8 @@ namespace {
 const QColor Teal(0, 128, 128);
 const int StripTops[] = { 231, 285, 337 };
 const int FinishTops[] = { 0, -2, 0 };
-const char *const Pictures[] = { ":/pictures/octopus.jpg", ":/pictures/snail.jpg",
-    ":/pictures/jaguar.jpg" };
+const char *const Pictures[]
+    = { ":/pictures/octopus.jpg", ":/pictures/snail.jpg", ":/pictures/jaguar.jpg" };
 const QRect StartButton(619, 137, 75, 25);
 const QPoint Result(223, 154);
 const QPoint Balance(218, 24);

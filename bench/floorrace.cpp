@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The floor under the game's race: moving three pictures over three strips, and the result.
-#include "FloorApplication.h"
 #include "FloorRace.h"
+#include "FloorApplication.h"
 
 int main()
 {

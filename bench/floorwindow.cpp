@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The floor under the game's start: the race window's first frame at the least cost.
-#include "FloorApplication.h"
 #include "FloorWindow.h"
+#include "FloorApplication.h"
 
 int main()
 {

@@ -1,11 +1,15 @@
 #include "Application.h"
 #include "Exception.h"
+#include "StartupTrace.h"
 
 int main()
 {
+    StartupTrace::mark("main");
     Application application;
+    StartupTrace::mark("application");
     try {
         application.createForm();
+        StartupTrace::mark("window built");
         application.run();
     } catch (const Exception &exception) {
         Application::showException(exception);

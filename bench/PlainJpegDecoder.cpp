@@ -30,7 +30,8 @@ void decodeRows(const unsigned char *data, std::size_t size, RowsFor rowsFor)
         info.dither_mode = JDITHER_FS;
         info.desired_number_of_colors = 236;
     } else {
-        info.out_color_space = JCS_RGB;
+        // The game decodes colour straight into the layout Qt paints from: RGB32, blue first.
+        info.out_color_space = JCS_EXT_BGRX;
     }
     jpeg_start_decompress(&info);
 
@@ -66,7 +67,7 @@ QImage PlainJpegDecoder::decodeImage(const unsigned char *data, std::size_t size
     QImage image;
     decodeRows(data, size, [&image](const jpeg_decompress_struct &info) {
         image = QImage(int(info.output_width), int(info.output_height),
-            info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+            info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         if (info.quantize_colors) {
             QList<QRgb> palette(info.actual_number_of_colors);
             for (int i = 0; i < info.actual_number_of_colors; ++i)

@@ -19,5 +19,6 @@ JpegPicture::ColourOutput GameSetup::prepare()
             new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool fewColours = screen && screen->depth() <= 8;
-    return fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour;
+    return fewColours ? JpegPicture::ColourOutput::Palette
+                      : JpegPicture::ColourOutput::TrueColour32;
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -47,6 +47,7 @@ private slots:
     void tabOrderFollowsDescription();
     void labelTakesSizeOfItsCaption_data();
     void labelTakesSizeOfItsCaption();
+    void labelMeasuresTheFontItIsShownWith();
     void stakeArrowsHoldTheStakeLimits();
     void finishLinesAreWhiteWithABlackOutline();
     void controlsStayPutWhenWindowResizes();
@@ -243,6 +244,38 @@ void RaceWindow::labelTakesSizeOfItsCaption()
     const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
     QCOMPARE(widget->pos(), topLeft);
     QCOMPARE(widget->size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
+}
+
+// A label measures its caption once it is shown, not at each font it passes through while the
+// window is built: the size it shows with is that of its last font, whatever came before.
+void RaceWindow::labelMeasuresTheFontItIsShownWith()
+{
+    QWidget window;
+    window.resize(400, 100);
+    auto *label = new AutoSizeLabel(&window);
+    label->move(10, 10);
+    QFont small(QStringLiteral("Tahoma"));
+    small.setPixelSize(11);
+    label->setFont(small);
+    label->setText(QStringLiteral("Vesztettél"));
+    QFont large(QStringLiteral("Harrington"));
+    large.setPixelSize(32);
+    large.setBold(true);
+    large.setItalic(true);
+    label->setFont(large);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QFontMetrics metrics(large);
+    QCOMPARE(label->size(),
+        QSize(metrics.horizontalAdvance(QStringLiteral("Vesztettél")), metrics.height()));
+    QCOMPARE(label->pos(), QPoint(10, 10));
+
+    // Once shown, a new font is measured at once.
+    label->setFont(small);
+    const QFontMetrics smallMetrics(small);
+    QCOMPARE(label->size(),
+        QSize(smallMetrics.horizontalAdvance(QStringLiteral("Vesztettél")), smallMetrics.height()));
 }
 
 void RaceWindow::stakeArrowsHoldTheStakeLimits()

@@ -2,10 +2,11 @@
 // with its role and state, and a whole game played through the accessibility
 // bus alone.
 #include "AtSpiClient.h"
+#include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QProcess>
 #include <QTest>
 
 using Node = AtSpiClient::Node;
@@ -44,7 +45,8 @@ private:
     Node control(const QString &parent, const QString &name) const;
     bool gameOnTheBus() const;
 
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
     std::unique_ptr<AtSpiClient> atspi;
     Node window;
     QList<Entry> tree;
@@ -55,23 +57,17 @@ void Accessibility::initTestCase()
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    game.setProcessEnvironment(environment);
-    // A sanitizer's report goes to stderr.
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(FUTAM_BINARY), {});
-    QVERIFY(game.waitForStarted());
+    GameLauncher::Options options;
+    options.environment
+        = { { QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1") } };
+    QVERIFY2(game.start(options), qPrintable(game.error()));
     QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).isValid(), 30000);
     readTree();
 }
 
 void Accessibility::cleanupTestCase()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
+    game.kill();
 }
 
 Node Accessibility::findWindow() const
@@ -256,9 +252,7 @@ void Accessibility::clickOnAChoiceShowsOnTheBus()
     // A stake opens the choices, which are closed at the start.
     QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
     QTRY_VERIFY(atspi->hasState(choices, AtSpiClient::Sensitive));
-    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY(x11Window);
-    X11Session::click(x11Window, RaceWindowLayout::Csiga);
+    X11Session::click(game.window(), RaceWindowLayout::Csiga);
     QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
     QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
     QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
@@ -266,12 +260,7 @@ void Accessibility::clickOnAChoiceShowsOnTheBus()
 
 void Accessibility::closingTakesTheGameOffTheBus()
 {
-    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY(x11Window);
-    X11Session::requestClose(x11Window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY2(game.close(), qPrintable(game.error()));
     QTRY_VERIFY(!gameOnTheBus());
 }
 

@@ -2,11 +2,12 @@
 // pixels, so every control lands at twice its position and size in device
 // pixels, lines stay whole, the racers are drawn from the full pictures, and
 // the game plays with clicks at doubled coordinates.
+#include "GameLauncher.h"
 #include "JpegPicture.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 
@@ -90,27 +91,22 @@ private slots:
     void playsAGameWithClicksAtDoubledCoordinates();
 
 private:
-    quint32 launch(QProcess &game, int scale);
+    static GameLauncher::Options atScale(int scale);
     void takeFirstFrame(quint32 window, QSize size, QImage &image);
-    void closeAndExpectZero(QProcess &game, quint32 window);
 
-    QProcess game;
+    // A screen big enough for the doubled window.
+    XvfbServer display { QSize(2048, 1536) };
+    GameLauncher game { display };
     quint32 window = 0;
     QImage shot;
     QImage scaleOneShot;
 };
 
-quint32 HiDpi::launch(QProcess &process, int scale)
+GameLauncher::Options HiDpi::atScale(int scale)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    process.setProcessEnvironment(environment);
-    // A sanitizer's report goes to stderr.
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(FUTAM_BINARY), {});
-    if (!process.waitForStarted())
-        return 0;
-    return X11Session::findWindow(QStringLiteral("Form1"));
+    GameLauncher::Options options;
+    options.environment = { { QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale) } };
+    return options;
 }
 
 // The first frame may still be on its way when the window is mapped: wait for
@@ -128,23 +124,22 @@ void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
 
 void HiDpi::initTestCase()
 {
-    QProcess scaleOne;
-    const quint32 scaleOneWindow = launch(scaleOne, 1);
-    QVERIFY2(scaleOneWindow, "no window called Form1 appeared at scale 1");
-    takeFirstFrame(scaleOneWindow, LogicalSize, scaleOneShot);
+    GameLauncher scaleOne(display);
+    QVERIFY2(scaleOne.start(atScale(1)), qPrintable("at scale 1: " + scaleOne.error()));
+    takeFirstFrame(scaleOne.window(), LogicalSize, scaleOneShot);
     if (QTest::currentTestFailed())
         return;
-    closeAndExpectZero(scaleOne, scaleOneWindow);
+    QVERIFY2(scaleOne.close(), qPrintable(scaleOne.error()));
 
-    window = launch(game, Scale);
-    QVERIFY2(window, "no window called Form1 appeared at scale 2");
+    QVERIFY2(game.start(atScale(Scale)), qPrintable("at scale 2: " + game.error()));
+    window = game.window();
     takeFirstFrame(window, LogicalSize * Scale, shot);
 }
 
 void HiDpi::cleanupTestCase()
 {
-    if (game.state() != QProcess::NotRunning)
-        closeAndExpectZero(game, window);
+    if (game.isRunning())
+        QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
 void HiDpi::windowIsTwiceItsLogicalSize()
@@ -330,14 +325,6 @@ void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
     QVERIFY(X11Session::waitForScreenshot(
         window, [](const QImage &shot) { return !newGameEnabled(shot); }));
     QCOMPARE(X11Session::screenshot(window).copy(doubled(SnailBox)), snailAtStart);
-}
-
-void HiDpi::closeAndExpectZero(QProcess &process, quint32 id)
-{
-    X11Session::requestClose(id);
-    QVERIFY(process.waitForFinished(10000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(HiDpi)

@@ -1,7 +1,10 @@
 // The install rules and the Debian package made from them: the files laid
 // out, the package's fields, and the game installed with apt, started from
 // /usr/bin on an X server of its own and removed again.
+#include "GameLauncher.h"
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,7 +26,6 @@ const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
 
-const QColor Black(0, 0, 0);
 const QColor Teal(0, 128, 128);
 
 struct Run
@@ -154,15 +156,14 @@ private slots:
 
 private:
     void fileRows();
-    void startDisplay();
 
     QTemporaryDir work;
     QString prefix;
     QString packagePath;
     QStringList packagesBefore;
     QStringList installedByTest;
-    QProcess display;
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
 };
 
 void PackageTest::initTestCase()
@@ -208,12 +209,8 @@ void PackageTest::cleanupTestCase()
 
 void PackageTest::cleanup()
 {
-    for (QProcess *process : { &game, &display }) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
+    game.kill();
+    display.stop();
 }
 
 void PackageTest::installLaysOutExactlyTheseFiles()
@@ -358,41 +355,20 @@ void PackageTest::installedMetadataValidates()
 
 void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
 {
-    startDisplay();
-    if (QTest::currentTestFailed())
-        return;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    game.setProcessEnvironment(environment);
-    game.start("/usr/bin/futam", {});
-    QVERIFY(game.waitForStarted());
-    const quint32 window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY2(window, "no window called Form1 appeared");
+    GameLauncher::Options options;
+    options.program = QStringLiteral("/usr/bin/futam");
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    const quint32 window = game.window();
 
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(34 + 300, 231 + 24) == Black);
+        && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
+            == RaceWindowLayout::Black);
     QCOMPARE(shot.pixelColor(2, 200), Teal);
     QCOMPARE(shot.pixelColor(300, 2), Teal);
 
-    X11Session::requestClose(window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
-}
-
-// An Xvfb that picks a free display itself, so that it cannot race with
-// other servers starting at the same time.
-void PackageTest::startDisplay()
-{
-    display.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
-    QVERIFY(display.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        display.canReadLine() || display.state() == QProcess::NotRunning, 10000);
-    const QByteArray number = display.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
-    qputenv("DISPLAY", ':' + number);
+    QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
 int main(int argc, char *argv[])

@@ -1,9 +1,10 @@
 // The real game on a real X display: started, looked at, played with the
 // mouse at the window's own coordinates or with the keyboard alone, and closed.
+#include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace RaceWindowLayout;
@@ -45,27 +46,20 @@ private:
     bool startEnabled() const;
     bool choicesOpen() const;
 
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
     quint32 window = 0;
 };
 
 void RealProgram::init()
 {
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(FUTAM_BINARY), {});
-    QVERIFY(game.waitForStarted());
-    window = X11Session::findWindow(QStringLiteral("Form1"));
-    if (!window)
-        cleanup(); // a failed init() is not followed by cleanup()
-    QVERIFY2(window, "no window called Form1 appeared");
+    QVERIFY2(game.start(), qPrintable(game.error()));
+    window = game.window();
 }
 
 void RealProgram::cleanup()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
+    game.kill();
 }
 
 void RealProgram::showsTheRaceWindow()
@@ -175,10 +169,7 @@ bool RealProgram::choicesOpen() const
 
 void RealProgram::closeAndExpectZero()
 {
-    X11Session::requestClose(window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
 QTEST_GUILESS_MAIN(RealProgram)

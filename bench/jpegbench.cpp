@@ -16,11 +16,12 @@ namespace {
 
 const char *const Pictures[] = { "grandstand", "octopus", "snail", "jaguar" };
 
+// The same files that are built into the game.
 QByteArray readPicture(const std::string &name)
 {
-    QFile file(QString::fromStdString(":/pictures/" + name + ".jpg"));
+    QFile file(QString::fromStdString(FUTAM_PICTURES_DIR "/" + name + ".jpg"));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("The built-in picture %s is missing", name.c_str());
+        qFatal("The picture %s is missing", name.c_str());
     return file.readAll();
 }
 

@@ -92,7 +92,7 @@ void ControlAccessibility::settingTheStakeValueStepsLikeTheArrows()
     QCOMPARE(value->currentValue().toInt(), stake);
     QCOMPARE(game.upDown()->position(), stake);
     QCOMPARE(game.stakeEdit()->text(), QString::number(stake));
-    QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - stake));
+    QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance - stake));
     QCOMPARE(game.choiceBox()->isEnabled(), clicksFirst > 0 || stake > 0);
 }
 
@@ -133,7 +133,7 @@ void ControlAccessibility::labelTextFollowsItsCaption()
     RaceWindowDriver game;
     QAccessibleTextInterface *text = accessibleOf(game.balanceLabel())->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1000"));
+    QCOMPARE(text->text(0, text->characterCount()), QString::number(TForm1::StartingBalance));
     game.clickUp();
     QCOMPARE(text->characterCount(), 3);
     QCOMPARE(text->text(0, 3), QStringLiteral("950"));

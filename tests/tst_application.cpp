@@ -42,7 +42,7 @@ void StartUp::createFormMakesTheOneRaceWindow()
     QVERIFY(Form1);
     QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
     QVERIFY(!Form1->isVisible());
-    QCOMPARE(Form1->balance(), 1000);
+    QCOMPARE(Form1->balance(), TForm1::StartingBalance);
 }
 
 void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()

@@ -20,7 +20,6 @@ namespace {
 const int Scale = 2;
 const QSize LogicalSize(702, 431);
 
-const QColor Teal(0, 128, 128);
 const QRect BalanceLabel(218, 24, 24, 13);
 
 QRect doubled(QRect logical)
@@ -153,8 +152,8 @@ void HiDpi::areasLieAtTwiceTheirPositions_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Teal;
-    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Teal;
+    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Desktop;
+    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Desktop;
     for (int lane = 0; lane < 3; ++lane) {
         const int top = StripTops[lane];
         const QByteArray name = "lane " + QByteArray::number(lane + 1);

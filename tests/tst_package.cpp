@@ -26,8 +26,6 @@ const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
 
-const QColor Teal(0, 128, 128);
-
 struct Run
 {
     int exitCode = -1;
@@ -365,8 +363,8 @@ void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
         && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
             == RaceWindowLayout::Black);
-    QCOMPARE(shot.pixelColor(2, 200), Teal);
-    QCOMPARE(shot.pixelColor(300, 2), Teal);
+    QCOMPARE(shot.pixelColor(2, 200), RaceWindowLayout::Desktop);
+    QCOMPARE(shot.pixelColor(300, 2), RaceWindowLayout::Desktop);
 
     QVERIFY2(game.close(), qPrintable(game.error()));
 }

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "JpegPicture.h"
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -11,9 +12,7 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Desktop(0, 128, 128);
+using namespace RaceWindowLayout;
 
 QImage stretched(const QString &resource, QSize size)
 {

@@ -1,5 +1,6 @@
 // The betting and race rules, played on the real window with scripted draws.
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 
 #include <QTest>
 
@@ -7,9 +8,7 @@
 
 namespace {
 
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-const QColor White(255, 255, 255);
+using namespace RaceWindowLayout;
 
 struct EnabledStates
 {
@@ -47,8 +46,8 @@ void RaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
 
     QCOMPARE(game.random->seeds.size(), 1);
     QVERIFY(game.random->seeds.first() >= before && game.random->seeds.first() <= after);
-    QCOMPARE(game.form->balance(), 1000);
-    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000"));
+    QCOMPARE(game.form->balance(), TForm1::StartingBalance);
+    QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance));
     QCOMPARE(game.balanceLabel()->fontColour(), White);
     QCOMPARE(game.resultLabel()->text(), QString());
     QCOMPARE(game.random->drawsTaken, 0);
@@ -106,14 +105,15 @@ void RaceRules::oneTickSettlesTheRace()
     game.tick(draws);
 
     for (int lane = 1; lane <= 3; ++lane)
-        QCOMPARE(game.racer(lane)->x(), lefts[lane - 1] + draws[lane - 1] % 15);
+        QCOMPARE(game.racer(lane)->x(), lefts[lane - 1] + draws[lane - 1] % TForm1::StepCount);
     QCOMPARE(game.form->balance(), balance);
     QCOMPARE(game.resultLabel()->text(), result);
     const bool finished = !result.isEmpty();
     QCOMPARE(game.form->timer().isActive(), !finished);
     QCOMPARE(game.newGameButton()->isEnabled(), finished);
     if (!finished) {
-        QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - 50 * stakeClicks));
+        QCOMPARE(game.balanceLabel()->text(),
+            QString::number(TForm1::StartingBalance - 50 * stakeClicks));
         QCOMPARE(game.balanceLabel()->fontColour(), White);
         return;
     }
@@ -161,12 +161,12 @@ void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
         const int expected = qMin(50 * click, 1000);
         QCOMPARE(game.upDown()->position(), expected);
         QCOMPARE(game.stakeEdit()->text(), QString::number(expected));
-        QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - expected));
+        QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance - expected));
     }
     game.clickDown(3);
     QCOMPARE(game.upDown()->position(), 850);
     QCOMPARE(game.stakeEdit()->text(), QStringLiteral("850"));
-    QCOMPARE(game.form->balance(), 1000);
+    QCOMPARE(game.form->balance(), TForm1::StartingBalance);
 }
 
 void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
@@ -280,10 +280,10 @@ void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
     game.start();
 
     const QTimer &timer = game.form->timer();
-    QCOMPARE(timer.interval(), 20);
+    QCOMPARE(timer.interval(), TForm1::TimerInterval);
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
     QVERIFY(timer.isActive());
-    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= 20);
+    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= TForm1::TimerInterval);
     for (int lane = 1; lane <= 3; ++lane)
         QCOMPARE(game.racer(lane)->x(), 0);
     QCOMPARE(game.random->drawsTaken, 0);
@@ -302,8 +302,9 @@ void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
     game.tick({ 0, 3, 0 });
 
     QCOMPARE(game.resultLabel()->text(), QStringLiteral("Nyertél"));
-    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000 Forintod maradt"));
-    QCOMPARE(game.form->balance(), 1000);
+    QCOMPARE(game.balanceLabel()->text(),
+        QString::number(TForm1::StartingBalance) + QStringLiteral(" Forintod maradt"));
+    QCOMPARE(game.form->balance(), TForm1::StartingBalance);
     QVERIFY(game.newGameButton()->isEnabled());
 
     game.newGame();

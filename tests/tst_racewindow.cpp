@@ -1,6 +1,7 @@
 // The race window as its description lays it out: every control's place,
 // caption, font, colours and first state.
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 #include "RectangleShape.h"
 
 #include <QApplication>
@@ -12,10 +13,9 @@
 
 namespace {
 
+using namespace RaceWindowLayout;
+
 const QColor NoColour;
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Desktop(0, 128, 128);
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString Harrington = QStringLiteral("Mekanus ADF Std");
 
@@ -264,7 +264,7 @@ void RaceWindow::stakeArrowsHoldTheStakeLimits()
 void RaceWindow::finishLinesAreWhiteWithABlackOutline()
 {
     const QImage shot = game->form->grab().toImage();
-    for (const int top : { 231, 285, 337 }) {
+    for (const int top : StripTops) {
         const int middle = top + 24;
         QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
         for (int x = 537; x <= 539; ++x)

@@ -2,6 +2,7 @@
 // not, and timer ticks, every draw scripted from a seeded generator, with the
 // rules checked after each event.
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 #include "WindowSnapshot.h"
 
 #include <QElapsedTimer>
@@ -20,17 +21,16 @@ constexpr unsigned int DefaultSeed = 20261218;
 constexpr int FinishLine = 536;
 constexpr int StakeStep = 50;
 constexpr int MaximumStake = 1000;
-constexpr int StepCount = 15;
-constexpr int LongestStep = StepCount - 1;
+constexpr int LongestStep = TForm1::StepCount - 1;
 // Every so often the soak stops playing at random and heads for a new game by
 // the shortest way: a stake click, a choice and Start, then at most 39 ticks
 // of the longest step bring a racer from the start past the line.
 constexpr int RecoveryInterval = 2000;
 constexpr int RecoveryLimit = 45;
 
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-const QColor White(255, 255, 255);
+using RaceWindowLayout::Lost;
+using RaceWindowLayout::White;
+using RaceWindowLayout::Won;
 const QString WonText = QStringLiteral("Nyertél");
 const QString LostText = QStringLiteral("Vesztettél");
 const QString Remaining = QStringLiteral(" Forintod maradt");
@@ -306,7 +306,7 @@ QString RaceSoak::tick(const std::array<int, 3> &draws)
     int pastTheLine = 0;
     for (int lane = 1; lane <= 3; ++lane) {
         int &left = expected.lefts[lane - 1];
-        left += draws[lane - 1] % StepCount;
+        left += draws[lane - 1] % TForm1::StepCount;
         if (left > FinishLine) {
             ++pastTheLine;
             if (winner == 0)

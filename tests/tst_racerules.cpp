@@ -10,9 +10,14 @@ namespace {
 
 using namespace RaceWindowLayout;
 
+// Whether the timer runs and each control is enabled; what a row leaves out is off.
 struct EnabledStates
 {
-    bool timer, start, newGame, choiceBox, upDown;
+    bool timer = false;
+    bool start = false;
+    bool newGame = false;
+    bool choiceBox = false;
+    bool upDown = false;
 };
 
 } // namespace
@@ -224,9 +229,11 @@ void RaceRules::enabledStatesFollowTheGame()
 {
     RaceWindowDriver game;
     const auto expect = [&](const char *after, EnabledStates want) {
-        const EnabledStates have { game.form->timer().isActive(), game.startButton()->isEnabled(),
-            game.newGameButton()->isEnabled(), game.choiceBox()->isEnabled(),
-            game.upDown()->isEnabled() };
+        const EnabledStates have { .timer = game.form->timer().isActive(),
+            .start = game.startButton()->isEnabled(),
+            .newGame = game.newGameButton()->isEnabled(),
+            .choiceBox = game.choiceBox()->isEnabled(),
+            .upDown = game.upDown()->isEnabled() };
         const auto show = [](EnabledStates s) {
             return QStringLiteral("timer %1 start %2 new game %3 choices %4 stake %5")
                 .arg(s.timer)
@@ -240,34 +247,34 @@ void RaceRules::enabledStatesFollowTheGame()
                            .arg(QLatin1String(after), show(have), show(want))));
     };
 
-    expect("construction", { false, false, false, false, true });
+    expect("construction", { .upDown = true });
     game.choose(1);
-    expect("a click on a choice in the closed box", { false, false, false, false, true });
+    expect("a click on a choice in the closed box", { .upDown = true });
     QVERIFY(!game.choice(1)->isChecked());
     game.clickUp();
-    expect("stake change", { false, false, false, true, true });
+    expect("stake change", { .choiceBox = true, .upDown = true });
     game.start();
-    expect("a click on the disabled Start", { false, false, false, true, true });
+    expect("a click on the disabled Start", { .choiceBox = true, .upDown = true });
     game.choose(1);
-    expect("choice", { false, true, false, true, true });
+    expect("choice", { .start = true, .choiceBox = true, .upDown = true });
     game.start();
-    expect("Start", { true, false, false, false, false });
+    expect("Start", { .timer = true });
     game.clickUp();
     QCOMPARE(game.upDown()->position(), 50);
     game.choose(2);
     QVERIFY2(game.choice(1)->isChecked(), "the bet is locked while the race runs");
     game.tick({ 1, 1, 1 });
-    expect("a tick with nobody past the line", { true, false, false, false, false });
+    expect("a tick with nobody past the line", { .timer = true });
     game.placeRacers(536, 0, 0);
     game.tick({ 1, 0, 0 });
-    expect("the won race's last tick", { false, false, true, false, false });
+    expect("the won race's last tick", { .newGame = true });
     game.newGame();
-    expect("New Game", { false, false, false, true, true });
+    expect("New Game", { .choiceBox = true, .upDown = true });
     game.choose(3);
     game.start();
     game.placeRacers(536, 0, 0);
     game.tick({ 1, 0, 0 });
-    expect("the lost race's last tick", { false, false, true, false, false });
+    expect("the lost race's last tick", { .newGame = true });
     QCOMPARE(game.resultLabel()->text(), QStringLiteral("Vesztettél"));
 }
 

@@ -23,7 +23,7 @@ struct Entry
 
 } // namespace
 
-class Accessibility : public QObject
+class TestAccessibility : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private:
     QList<Entry> tree;
 };
 
-void Accessibility::initTestCase()
+void TestAccessibility::initTestCase()
 {
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
@@ -65,12 +65,12 @@ void Accessibility::initTestCase()
     readTree();
 }
 
-void Accessibility::cleanupTestCase()
+void TestAccessibility::cleanupTestCase()
 {
     game.kill();
 }
 
-Node Accessibility::findWindow() const
+Node TestAccessibility::findWindow() const
 {
     for (const Node &application : atspi->applications()) {
         for (const Node &child : atspi->children(application)) {
@@ -81,7 +81,7 @@ Node Accessibility::findWindow() const
     return {};
 }
 
-void Accessibility::readTree()
+void TestAccessibility::readTree()
 {
     const auto walk = [this](const auto &self, const Node &node, const QString &name) -> void {
         for (const Node &child : atspi->children(node)) {
@@ -94,7 +94,7 @@ void Accessibility::readTree()
     walk(walk, window, atspi->name(window));
 }
 
-Node Accessibility::control(const QString &parent, const QString &name) const
+Node TestAccessibility::control(const QString &parent, const QString &name) const
 {
     for (const Entry &entry : tree) {
         if (entry.parent == parent && entry.name == name)
@@ -103,7 +103,7 @@ Node Accessibility::control(const QString &parent, const QString &name) const
     return {};
 }
 
-bool Accessibility::gameOnTheBus() const
+bool TestAccessibility::gameOnTheBus() const
 {
     for (const Node &application : atspi->applications()) {
         if (application.service == window.service)
@@ -112,14 +112,14 @@ bool Accessibility::gameOnTheBus() const
     return false;
 }
 
-void Accessibility::windowIsAFrameCalledFormOne()
+void TestAccessibility::windowIsAFrameCalledFormOne()
 {
     QCOMPARE(atspi->name(window), QStringLiteral("Form1"));
     QCOMPARE(atspi->roleName(window), QStringLiteral("frame"));
     QVERIFY(atspi->hasState(window, AtSpiClient::Showing));
 }
 
-void Accessibility::controlIsNamedWithItsRoleAndState_data()
+void TestAccessibility::controlIsNamedWithItsRoleAndState_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("name");
@@ -156,7 +156,7 @@ void Accessibility::controlIsNamedWithItsRoleAndState_data()
     row("RadioButton3", "Választott állat", "Jaguár", "radio button", false, true);
 }
 
-void Accessibility::controlIsNamedWithItsRoleAndState()
+void TestAccessibility::controlIsNamedWithItsRoleAndState()
 {
     QFETCH(QString, parent);
     QFETCH(QString, name);
@@ -174,7 +174,7 @@ void Accessibility::controlIsNamedWithItsRoleAndState()
     QVERIFY(!atspi->hasState(node, AtSpiClient::Checked));
 }
 
-void Accessibility::everyControlIsInTheTree()
+void TestAccessibility::everyControlIsInTheTree()
 {
     QStringList unnamed;
     for (const Entry &entry : tree) {
@@ -185,7 +185,7 @@ void Accessibility::everyControlIsInTheTree()
     QCOMPARE(tree.size(), 22);
 }
 
-void Accessibility::balanceAndStakeAreReadable()
+void TestAccessibility::balanceAndStakeAreReadable()
 {
     QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QStringLiteral("1000"));
     QCOMPARE(atspi->text(control("Form1", "Eredmény")), QString());
@@ -197,7 +197,7 @@ void Accessibility::balanceAndStakeAreReadable()
     QCOMPARE(atspi->value(stake, "MinimumIncrement").toDouble(), 50.0);
 }
 
-void Accessibility::playsAWholeGameThroughTheBus()
+void TestAccessibility::playsAWholeGameThroughTheBus()
 {
     const Node balance = control("Form1", "Egyenleg");
     const Node stakeEdit = control("Form1", "Tét");
@@ -242,7 +242,7 @@ void Accessibility::playsAWholeGameThroughTheBus()
 }
 
 // With a bet open and nothing chosen, as at the start and after New Game.
-void Accessibility::clickOnAChoiceShowsOnTheBus()
+void TestAccessibility::clickOnAChoiceShowsOnTheBus()
 {
     const Node choices = control("Form1", "Választott állat");
     const Node csiga = control("Választott állat", "Csiga");
@@ -258,11 +258,11 @@ void Accessibility::clickOnAChoiceShowsOnTheBus()
     QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
 }
 
-void Accessibility::closingTakesTheGameOffTheBus()
+void TestAccessibility::closingTakesTheGameOffTheBus()
 {
     QVERIFY2(game.close(), qPrintable(game.error()));
     QTRY_VERIFY(!gameOnTheBus());
 }
 
-QTEST_GUILESS_MAIN(Accessibility)
+QTEST_GUILESS_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -24,7 +24,7 @@ struct EnabledStates
 
 Q_DECLARE_METATYPE(EnabledStates)
 
-class RaceRules : public QObject
+class TestRaceRules : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
     void zeroStakeRaceEndsAndANewGameFollows();
 };
 
-void RaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
+void TestRaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
 {
     const auto before = static_cast<unsigned int>(std::time(nullptr));
     RaceWindowDriver game;
@@ -58,7 +58,7 @@ void RaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
     QCOMPARE(game.random->drawsTaken, 0);
 }
 
-void RaceRules::oneTickSettlesTheRace_data()
+void TestRaceRules::oneTickSettlesTheRace_data()
 {
     QTest::addColumn<int>("stakeClicks");
     QTest::addColumn<int>("chosenLane");
@@ -96,7 +96,7 @@ void RaceRules::oneTickSettlesTheRace_data()
                                       << QStringLiteral("Vesztettél") << 0;
 }
 
-void RaceRules::oneTickSettlesTheRace()
+void TestRaceRules::oneTickSettlesTheRace()
 {
     QFETCH(int, stakeClicks);
     QFETCH(int, chosenLane);
@@ -129,7 +129,7 @@ void RaceRules::oneTickSettlesTheRace()
     QCOMPARE(game.balanceLabel()->text(), QString::number(balance) + " Forintod maradt");
 }
 
-void RaceRules::eachTickDrawsThreeStepsInLaneOrder()
+void TestRaceRules::eachTickDrawsThreeStepsInLaneOrder()
 {
     RaceWindowDriver game;
     game.betAndStart(1, 1);
@@ -142,7 +142,7 @@ void RaceRules::eachTickDrawsThreeStepsInLaneOrder()
     QCOMPARE(game.racer(2)->y(), 0);
 }
 
-void RaceRules::balanceMayGoNegative()
+void TestRaceRules::balanceMayGoNegative()
 {
     RaceWindowDriver game;
     game.betAndStart(20, 1, 0, 536, 0);
@@ -154,7 +154,7 @@ void RaceRules::balanceMayGoNegative()
     QCOMPARE(game.balanceLabel()->text(), QStringLiteral("-50 Forintod maradt"));
 }
 
-void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
+void TestRaceRules::stakeStaysWithinLimitsInStepsOfFifty()
 {
     RaceWindowDriver game;
     game.clickDown();
@@ -174,7 +174,7 @@ void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
     QCOMPARE(game.form->balance(), TForm1::StartingBalance);
 }
 
-void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
+void TestRaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
 {
     QTest::addColumn<int>("chosenLane");
     QTest::addColumn<QString>("preview");
@@ -184,7 +184,7 @@ void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
     QTest::newRow("after a loss") << 3 << QStringLiteral("900") << Lost;
 }
 
-void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
+void TestRaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
 {
     QFETCH(int, chosenLane);
     QFETCH(QString, preview);
@@ -205,7 +205,7 @@ void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
     QCOMPARE(game.balanceLabel()->fontColour(), colour);
 }
 
-void RaceRules::newGameKeepsResultAndResetsTheRest()
+void TestRaceRules::newGameKeepsResultAndResetsTheRest()
 {
     RaceWindowDriver game;
     game.betAndStart(3, 3, 300, 536, 200);
@@ -225,7 +225,7 @@ void RaceRules::newGameKeepsResultAndResetsTheRest()
     QCOMPARE(game.stakeEdit()->text(), QStringLiteral("0"));
 }
 
-void RaceRules::enabledStatesFollowTheGame()
+void TestRaceRules::enabledStatesFollowTheGame()
 {
     RaceWindowDriver game;
     const auto expect = [&](const char *after, EnabledStates want) {
@@ -278,7 +278,7 @@ void RaceRules::enabledStatesFollowTheGame()
     QCOMPARE(game.resultLabel()->text(), QStringLiteral("Vesztettél"));
 }
 
-void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
+void TestRaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
 {
     RaceWindowDriver game;
     game.clickUp();
@@ -299,7 +299,7 @@ void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
     QCOMPARE(game.random->drawsTaken, 3 * game.racer(1)->x());
 }
 
-void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
+void TestRaceRules::zeroStakeRaceEndsAndANewGameFollows()
 {
     RaceWindowDriver game;
     game.clickUp();
@@ -321,5 +321,5 @@ void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
     QCOMPARE(game.balanceLabel()->text(), QStringLiteral("950"));
 }
 
-QTEST_MAIN(RaceRules)
+QTEST_MAIN(TestRaceRules)
 #include "tst_racerules.moc"

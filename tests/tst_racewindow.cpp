@@ -54,7 +54,7 @@ QPalette::ColorRole textRole(const QWidget *widget)
 
 } // namespace
 
-class RaceWindow : public QObject
+class TestRaceWindow : public QObject
 {
     Q_OBJECT
 
@@ -76,13 +76,13 @@ private:
     std::unique_ptr<RaceWindowDriver> game;
 };
 
-void RaceWindow::initTestCase()
+void TestRaceWindow::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     game = std::make_unique<RaceWindowDriver>();
 }
 
-void RaceWindow::windowIsFormOne()
+void TestRaceWindow::windowIsFormOne()
 {
     TForm1 *form = game->form.get();
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -97,7 +97,7 @@ void RaceWindow::windowIsFormOne()
     QVERIFY(form->maximumSize().width() > 702 && form->maximumSize().height() > 431);
 }
 
-void RaceWindow::controlMatchesDescription_data()
+void TestRaceWindow::controlMatchesDescription_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -202,7 +202,7 @@ void RaceWindow::controlMatchesDescription_data()
         .textColour = White });
 }
 
-void RaceWindow::controlMatchesDescription()
+void TestRaceWindow::controlMatchesDescription()
 {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -242,7 +242,7 @@ void RaceWindow::controlMatchesDescription()
         QVERIFY(!choice->isChecked());
 }
 
-void RaceWindow::controlsStackInCreationOrder()
+void TestRaceWindow::controlsStackInCreationOrder()
 {
     const auto childNames = [this](const char *parent) {
         const QWidget *form = game->form.get();
@@ -265,7 +265,7 @@ void RaceWindow::controlsStackInCreationOrder()
         childNames("GroupBox1"), QStringList({ "RadioButton1", "RadioButton2", "RadioButton3" }));
 }
 
-void RaceWindow::tabOrderFollowsDescription()
+void TestRaceWindow::tabOrderFollowsDescription()
 {
     const QStringList described { "Panel1", "Panel2", "Panel3", "BitBtn1", "BitBtn2", "Edit1",
         "UpDown1", "GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3" };
@@ -279,7 +279,7 @@ void RaceWindow::tabOrderFollowsDescription()
     QCOMPARE(chain, described);
 }
 
-void RaceWindow::labelTakesSizeOfItsCaption_data()
+void TestRaceWindow::labelTakesSizeOfItsCaption_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
@@ -295,7 +295,7 @@ void RaceWindow::labelTakesSizeOfItsCaption_data()
     QTest::newRow("lost") << "Label2" << QStringLiteral("Vesztettél");
 }
 
-void RaceWindow::labelTakesSizeOfItsCaption()
+void TestRaceWindow::labelTakesSizeOfItsCaption()
 {
     QFETCH(QString, label);
     QFETCH(QString, caption);
@@ -310,7 +310,7 @@ void RaceWindow::labelTakesSizeOfItsCaption()
     QCOMPARE(widget->size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
 }
 
-void RaceWindow::stakeArrowsHoldTheStakeLimits()
+void TestRaceWindow::stakeArrowsHoldTheStakeLimits()
 {
     const UpDownArrows *arrows = game->upDown();
     QCOMPARE(arrows->minimum(), 0);
@@ -323,7 +323,7 @@ void RaceWindow::stakeArrowsHoldTheStakeLimits()
     QVERIFY(game->stakeEdit()->isReadOnly());
 }
 
-void RaceWindow::finishLinesAreWhiteWithABlackOutline()
+void TestRaceWindow::finishLinesAreWhiteWithABlackOutline()
 {
     const QImage shot = game->form->grab().toImage();
     for (const int top : StripTops) {
@@ -339,7 +339,7 @@ void RaceWindow::finishLinesAreWhiteWithABlackOutline()
     QCOMPARE(line->penColour(), Black);
 }
 
-void RaceWindow::controlsStayPutWhenWindowResizes()
+void TestRaceWindow::controlsStayPutWhenWindowResizes()
 {
     RaceWindowDriver fresh;
     fresh.form->resize(1000, 700);
@@ -350,12 +350,12 @@ void RaceWindow::controlsStayPutWhenWindowResizes()
     QCOMPARE(shot.pixelColor(2, 2), Desktop);
 }
 
-void RaceWindow::jaguarCaptionShowsItsAccent()
+void TestRaceWindow::jaguarCaptionShowsItsAccent()
 {
     const QRadioButton *jaguar = game->choice(3);
     QCOMPARE(jaguar->text(), QString::fromUtf8("Jagu\xc3\xa1r"));
     QVERIFY(QFontMetrics(jaguar->font()).inFontUcs4(0xe1));
 }
 
-QTEST_MAIN(RaceWindow)
+QTEST_MAIN(TestRaceWindow)
 #include "tst_racewindow.moc"

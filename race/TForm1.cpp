@@ -11,7 +11,6 @@ namespace {
 
 constexpr QRgb clGreen = qRgb(0, 128, 0);
 constexpr QRgb clRed = qRgb(255, 0, 0);
-constexpr int StepCount = 15;
 
 // Designer keeps font sizes in points only; the window is drawn in pixels, so
 // the description carries them as the dynamic property fontPixelSize.

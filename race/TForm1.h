@@ -27,6 +27,8 @@ class TForm1 : public QWidget
 public:
     static constexpr int TimerInterval = 20;
     static constexpr std::int32_t StartingBalance = 1000;
+    // A racer's step is a draw modulo this, so 0 to 14 pixels.
+    static constexpr int StepCount = 15;
 
     explicit TForm1(std::unique_ptr<RandomSource> random, QWidget *parent = nullptr);
     ~TForm1() override;

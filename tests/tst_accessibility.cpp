@@ -13,7 +13,7 @@
 using Node = AtSpiClient::Node;
 using Entry = AccessibleRaceWindow::Entry;
 
-class Accessibility : public QObject
+class TestAccessibility : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ private:
     Node window;
 };
 
-void Accessibility::initTestCase()
+void TestAccessibility::initTestCase()
 {
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
@@ -56,19 +56,19 @@ void Accessibility::initTestCase()
     window = raceWindow->window();
 }
 
-void Accessibility::cleanupTestCase()
+void TestAccessibility::cleanupTestCase()
 {
     game.kill();
 }
 
-void Accessibility::windowIsAFrameCalledFormOne()
+void TestAccessibility::windowIsAFrameCalledFormOne()
 {
     QCOMPARE(atspi->name(window), QStringLiteral("Form1"));
     QCOMPARE(atspi->roleName(window), QStringLiteral("frame"));
     QVERIFY(atspi->hasState(window, AtSpiClient::Showing));
 }
 
-void Accessibility::controlIsNamedWithItsRoleAndState_data()
+void TestAccessibility::controlIsNamedWithItsRoleAndState_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("name");
@@ -105,7 +105,7 @@ void Accessibility::controlIsNamedWithItsRoleAndState_data()
     row("RadioButton3", "Választott állat", "Jaguár", "radio button", false, true);
 }
 
-void Accessibility::controlIsNamedWithItsRoleAndState()
+void TestAccessibility::controlIsNamedWithItsRoleAndState()
 {
     QFETCH(QString, parent);
     QFETCH(QString, name);
@@ -123,7 +123,7 @@ void Accessibility::controlIsNamedWithItsRoleAndState()
     QVERIFY(!atspi->hasState(node, AtSpiClient::Checked));
 }
 
-void Accessibility::everyControlIsInTheTree()
+void TestAccessibility::everyControlIsInTheTree()
 {
     QStringList unnamed;
     for (const Entry &entry : raceWindow->tree()) {
@@ -134,7 +134,7 @@ void Accessibility::everyControlIsInTheTree()
     QCOMPARE(raceWindow->tree().size(), 22);
 }
 
-void Accessibility::balanceAndStakeAreReadable()
+void TestAccessibility::balanceAndStakeAreReadable()
 {
     QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QStringLiteral("1000"));
     QCOMPARE(atspi->text(control("Form1", "Eredmény")), QString());
@@ -146,7 +146,7 @@ void Accessibility::balanceAndStakeAreReadable()
     QCOMPARE(atspi->value(stake, "MinimumIncrement").toDouble(), 50.0);
 }
 
-void Accessibility::playsAWholeGameThroughTheBus()
+void TestAccessibility::playsAWholeGameThroughTheBus()
 {
     QString result;
     raceWindow->betAndRace(&result);
@@ -156,7 +156,7 @@ void Accessibility::playsAWholeGameThroughTheBus()
 }
 
 // With a bet open and nothing chosen, as at the start and after New Game.
-void Accessibility::clickOnAChoiceShowsOnTheBus()
+void TestAccessibility::clickOnAChoiceShowsOnTheBus()
 {
     const Node choices = control("Form1", "Választott állat");
     const Node csiga = control("Választott állat", "Csiga");
@@ -172,11 +172,11 @@ void Accessibility::clickOnAChoiceShowsOnTheBus()
     QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
 }
 
-void Accessibility::closingTakesTheGameOffTheBus()
+void TestAccessibility::closingTakesTheGameOffTheBus()
 {
     QVERIFY2(game.close(), qPrintable(game.error()));
     QTRY_VERIFY(!raceWindow->isOnTheBus());
 }
 
-QTEST_GUILESS_MAIN(Accessibility)
+QTEST_GUILESS_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

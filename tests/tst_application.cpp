@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class StartUp : public QObject
+class TestApplication : public QObject
 {
     Q_OBJECT
 
@@ -23,29 +23,29 @@ private slots:
     void handlerErrorIsShownAndTheGameGoesOn();
 };
 
-void StartUp::commandLineIsIgnored()
+void TestApplication::commandLineIsIgnored()
 {
     QCOMPARE(QCoreApplication::arguments(), QStringList { QStringLiteral("futam") });
 }
 
 // Wayland desktops match the window to its desktop entry by this name alone.
-void StartUp::desktopFileNameIsTheInstalledEntry()
+void TestApplication::desktopFileNameIsTheInstalledEntry()
 {
     const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
     QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DIR "/") + entry), qPrintable(entry));
 }
 
-void StartUp::createFormMakesTheOneRaceWindow()
+void TestApplication::createFormMakesTheOneRaceWindow()
 {
     QVERIFY(!Form1);
     static_cast<Application *>(qApp)->createForm();
     QVERIFY(Form1);
     QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
     QVERIFY(!Form1->isVisible());
-    QCOMPARE(Form1->balance(), 1000);
+    QCOMPARE(Form1->balance(), TForm1::StartingBalance);
 }
 
-void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
+void TestApplication::handlerErrorIsShownAndTheGameGoesOn_data()
 {
     QTest::addColumn<std::function<void()>>("fault");
     QTest::addColumn<QString>("shown");
@@ -56,7 +56,7 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
     QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << QString();
 }
 
-void StartUp::handlerErrorIsShownAndTheGameGoesOn()
+void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
 {
     QFETCH(std::function<void()>, fault);
     QFETCH(QString, shown);
@@ -82,7 +82,7 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn()
 int main(int argc, char *argv[])
 {
     Application application;
-    StartUp test;
+    TestApplication test;
     return QTest::qExec(&test, argc, argv);
 }
 

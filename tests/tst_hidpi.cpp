@@ -20,7 +20,6 @@ namespace {
 const int Scale = 2;
 const QSize LogicalSize(702, 431);
 
-const QColor Teal(0, 128, 128);
 const QRect BalanceLabel(218, 24, 24, 13);
 
 QRect doubled(QRect logical)
@@ -71,7 +70,7 @@ bool isBlownUp(const QImage &image, QRect device)
 
 } // namespace
 
-class HiDpi : public QObject
+class TestHiDpi : public QObject
 {
     Q_OBJECT
 
@@ -102,7 +101,7 @@ private:
     QImage scaleOneShot;
 };
 
-GameLauncher::Options HiDpi::atScale(int scale)
+GameLauncher::Options TestHiDpi::atScale(int scale)
 {
     GameLauncher::Options options;
     options.environment = { { QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale) } };
@@ -111,7 +110,7 @@ GameLauncher::Options HiDpi::atScale(int scale)
 
 // The first frame may still be on its way when the window is mapped: wait for
 // the upper finish line's middle.
-void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
+void TestHiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
 {
     const int ratio = size.width() / LogicalSize.width();
     const auto drawn = [&](const QImage &shot) {
@@ -122,7 +121,7 @@ void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
     image = *frame;
 }
 
-void HiDpi::initTestCase()
+void TestHiDpi::initTestCase()
 {
     GameLauncher scaleOne(display);
     QVERIFY2(scaleOne.start(atScale(1)), qPrintable("at scale 1: " + scaleOne.error()));
@@ -136,25 +135,25 @@ void HiDpi::initTestCase()
     takeFirstFrame(window, LogicalSize * Scale, shot);
 }
 
-void HiDpi::cleanupTestCase()
+void TestHiDpi::cleanupTestCase()
 {
     if (game.isRunning())
         QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
-void HiDpi::windowIsTwiceItsLogicalSize()
+void TestHiDpi::windowIsTwiceItsLogicalSize()
 {
     QCOMPARE(X11Session::screenshot(window).size(), QSize(1404, 862));
 }
 
 // Areas of the window, in logical pixels, that are one colour throughout.
-void HiDpi::areasLieAtTwiceTheirPositions_data()
+void TestHiDpi::areasLieAtTwiceTheirPositions_data()
 {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Teal;
-    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Teal;
+    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Desktop;
+    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Desktop;
     for (int lane = 0; lane < 3; ++lane) {
         const int top = StripTops[lane];
         const QByteArray name = "lane " + QByteArray::number(lane + 1);
@@ -166,7 +165,7 @@ void HiDpi::areasLieAtTwiceTheirPositions_data()
     }
 }
 
-void HiDpi::areasLieAtTwiceTheirPositions()
+void TestHiDpi::areasLieAtTwiceTheirPositions()
 {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
@@ -183,7 +182,7 @@ void HiDpi::areasLieAtTwiceTheirPositions()
     }
 }
 
-void HiDpi::balanceTextIsInsideItsDoubledLabel()
+void TestHiDpi::balanceTextIsInsideItsDoubledLabel()
 {
     const QRect label = doubled(BalanceLabel);
     const QRect around = label.adjusted(-40, -20, 40, 20);
@@ -199,7 +198,7 @@ void HiDpi::balanceTextIsInsideItsDoubledLabel()
 
 // Bevels, frames and the finish lines, without the text inside them: at scale
 // 2 each pixel of the scale-1 window is a 2x2 square, with no gaps or blur.
-void HiDpi::linesAreScaleOnePixelsDoubled_data()
+void TestHiDpi::linesAreScaleOnePixelsDoubled_data()
 {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<int>("ring");
@@ -214,7 +213,7 @@ void HiDpi::linesAreScaleOnePixelsDoubled_data()
     QTest::newRow("lower lane") << QRect(34 + 73, 337, 571, 48) << 24;
 }
 
-void HiDpi::linesAreScaleOnePixelsDoubled()
+void TestHiDpi::linesAreScaleOnePixelsDoubled()
 {
     QFETCH(QRect, area);
     QFETCH(int, ring);
@@ -236,7 +235,7 @@ void HiDpi::linesAreScaleOnePixelsDoubled()
 // The captions' 11 and 13 px text is drawn without antialiasing, and the
 // arrows are plain triangles: drawn finer at scale 2, they still have only
 // the colours they have at scale 1, with no shades in between.
-void HiDpi::textAndArrowsKeepHardEdges_data()
+void TestHiDpi::textAndArrowsKeepHardEdges_data()
 {
     QTest::addColumn<QRect>("area");
 
@@ -250,7 +249,7 @@ void HiDpi::textAndArrowsKeepHardEdges_data()
     QTest::newRow("down arrow") << QRect(300, 71, 12, 8);
 }
 
-void HiDpi::textAndArrowsKeepHardEdges()
+void TestHiDpi::textAndArrowsKeepHardEdges()
 {
     QFETCH(QRect, area);
     const QSet<QRgb> atScaleOne = coloursIn(scaleOneShot, area);
@@ -260,7 +259,7 @@ void HiDpi::textAndArrowsKeepHardEdges()
 
 // A racer at 73x48 logical pixels is drawn from the full picture into 146x96
 // device pixels; a 73x48 copy blown up would lose the picture's detail.
-void HiDpi::racerIsTheFullPictureScaledSmoothly_data()
+void TestHiDpi::racerIsTheFullPictureScaledSmoothly_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QRect>("box");
@@ -270,7 +269,7 @@ void HiDpi::racerIsTheFullPictureScaledSmoothly_data()
     QTest::newRow("jaguar") << ":/pictures/jaguar.jpg" << QRect(34, 337, 73, 48);
 }
 
-void HiDpi::racerIsTheFullPictureScaledSmoothly()
+void TestHiDpi::racerIsTheFullPictureScaledSmoothly()
 {
     QFETCH(QString, resource);
     QFETCH(QRect, box);
@@ -292,7 +291,7 @@ void HiDpi::racerIsTheFullPictureScaledSmoothly()
     QVERIFY(pixelsOff(drawn, fromSmall, tolerance) > device.width() * device.height() / 20);
 }
 
-void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
+void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
 {
     const QImage snailAtStart = shot.copy(doubled(SnailBox));
     X11Session::click(window, UpArrow * Scale);
@@ -327,5 +326,5 @@ void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
     QCOMPARE(X11Session::screenshot(window).copy(doubled(SnailBox)), snailAtStart);
 }
 
-QTEST_GUILESS_MAIN(HiDpi)
+QTEST_GUILESS_MAIN(TestHiDpi)
 #include "tst_hidpi.moc"

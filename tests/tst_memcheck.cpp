@@ -101,7 +101,7 @@ QStringList readErrors(const QString &fileName)
 
 } // namespace
 
-class MemcheckedProgram : public QObject
+class TestMemcheck : public QObject
 {
     Q_OBJECT
 
@@ -118,12 +118,12 @@ private:
     QImage snailAtStart;
 };
 
-void MemcheckedProgram::cleanup()
+void TestMemcheck::cleanup()
 {
     game.kill();
 }
 
-void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
+void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
 {
     // One report for each process, so that no child's is mixed into the game's.
     const QString reports = QStringLiteral(FUTAM_MEMCHECK_REPORT_DIR "/memcheck-%1.xml");
@@ -162,7 +162,7 @@ void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
     QFile::remove(report);
 }
 
-void MemcheckedProgram::playRace(int race)
+void TestMemcheck::playRace(int race)
 {
     if (race > 1) {
         X11Session::click(window, NewGame);
@@ -186,5 +186,5 @@ void MemcheckedProgram::playRace(int race)
         qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
 }
 
-QTEST_GUILESS_MAIN(MemcheckedProgram)
+QTEST_GUILESS_MAIN(TestMemcheck)
 #include "tst_memcheck.moc"

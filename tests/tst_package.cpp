@@ -26,8 +26,6 @@ const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
 
-const QColor Teal(0, 128, 128);
-
 struct Run
 {
     int exitCode = -1;
@@ -133,7 +131,7 @@ QStringList expectedPaths()
 
 } // namespace
 
-class PackageTest : public QObject
+class TestPackage : public QObject
 {
     Q_OBJECT
 
@@ -166,7 +164,7 @@ private:
     GameLauncher game { display };
 };
 
-void PackageTest::initTestCase()
+void TestPackage::initTestCase()
 {
     QVERIFY(work.isValid());
     packagesBefore = machinePackages();
@@ -186,7 +184,7 @@ void PackageTest::initTestCase()
     QVERIFY2(QFile::exists(packagePath), cpack.output.constData());
 }
 
-void PackageTest::cleanupTestCase()
+void TestPackage::cleanupTestCase()
 {
     QStringList left;
     for (const QString &package : std::as_const(installedByTest)) {
@@ -207,19 +205,19 @@ void PackageTest::cleanupTestCase()
         QVERIFY2(after.contains(line), qPrintable(line));
 }
 
-void PackageTest::cleanup()
+void TestPackage::cleanup()
 {
     game.kill();
     display.stop();
 }
 
-void PackageTest::installLaysOutExactlyTheseFiles()
+void TestPackage::installLaysOutExactlyTheseFiles()
 {
     QCOMPARE(filesUnder(prefix), expectedPaths());
     QVERIFY(QFileInfo(prefix + "/bin/futam").isExecutable());
 }
 
-void PackageTest::fileRows()
+void TestPackage::fileRows()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("source");
@@ -229,12 +227,12 @@ void PackageTest::fileRows()
     }
 }
 
-void PackageTest::installedFileIsItsSource_data()
+void TestPackage::installedFileIsItsSource_data()
 {
     fileRows();
 }
 
-void PackageTest::installedFileIsItsSource()
+void TestPackage::installedFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
@@ -243,7 +241,7 @@ void PackageTest::installedFileIsItsSource()
     QVERIFY(contents(prefix + '/' + path) == original);
 }
 
-void PackageTest::packageHoldsTheSameFiles()
+void TestPackage::packageHoldsTheSameFiles()
 {
     const Run list = run("dpkg-deb", { "--contents", packagePath });
     QCOMPARE(list.exitCode, 0);
@@ -258,7 +256,7 @@ void PackageTest::packageHoldsTheSameFiles()
     QCOMPARE(files, expectedPaths());
 }
 
-void PackageTest::packageField_data()
+void TestPackage::packageField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pattern");
@@ -285,7 +283,7 @@ void PackageTest::packageField_data()
                                          << "(^|, )libc6 \\(>= [^)]+\\)";
 }
 
-void PackageTest::packageField()
+void TestPackage::packageField()
 {
     QFETCH(QString, field);
     QFETCH(QString, pattern);
@@ -295,7 +293,7 @@ void PackageTest::packageField()
     QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(field + ": " + text));
 }
 
-void PackageTest::aptInstallsThePackage()
+void TestPackage::aptInstallsThePackage()
 {
     const QStringList install { "install", "-y", "-q", "--no-install-recommends", "-o",
         "DPkg::Lock::Timeout=120", packagePath };
@@ -318,19 +316,19 @@ void PackageTest::aptInstallsThePackage()
     QVERIFY(isInstalled(Package));
 }
 
-void PackageTest::aptInstalledFileIsItsSource_data()
+void TestPackage::aptInstalledFileIsItsSource_data()
 {
     fileRows();
 }
 
-void PackageTest::aptInstalledFileIsItsSource()
+void TestPackage::aptInstalledFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
     QVERIFY(contents("/usr/" + path) == contents(SourceDir + '/' + source));
 }
 
-void PackageTest::installedMetadataValidates_data()
+void TestPackage::installedMetadataValidates_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
@@ -342,7 +340,7 @@ void PackageTest::installedMetadataValidates_data()
                                      "/usr/share/metainfo/hu.futam.Futam.metainfo.xml" };
 }
 
-void PackageTest::installedMetadataValidates()
+void TestPackage::installedMetadataValidates()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
@@ -353,7 +351,7 @@ void PackageTest::installedMetadataValidates()
         validation.output.constData());
 }
 
-void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
+void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
 {
     GameLauncher::Options options;
     options.program = QStringLiteral("/usr/bin/futam");
@@ -365,8 +363,8 @@ void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
         && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
             == RaceWindowLayout::Black);
-    QCOMPARE(shot.pixelColor(2, 200), Teal);
-    QCOMPARE(shot.pixelColor(300, 2), Teal);
+    QCOMPARE(shot.pixelColor(2, 200), RaceWindowLayout::Desktop);
+    QCOMPARE(shot.pixelColor(300, 2), RaceWindowLayout::Desktop);
 
     QVERIFY2(game.close(), qPrintable(game.error()));
 }
@@ -389,7 +387,7 @@ int main(int argc, char *argv[])
         std::puts("SKIP: futam is installed on this machine, and the test would remove it");
         return SkipReturnCode;
     }
-    PackageTest test;
+    TestPackage test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "JpegPicture.h"
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -11,9 +12,7 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Desktop(0, 128, 128);
+using namespace RaceWindowLayout;
 
 QImage stretched(const QString &resource, QSize size)
 {
@@ -45,7 +44,7 @@ public:
 
 } // namespace
 
-class PictureBoxes : public QObject
+class TestPictureBox : public QObject
 {
     Q_OBJECT
 
@@ -58,12 +57,12 @@ private slots:
     void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
 };
 
-void PictureBoxes::initTestCase()
+void TestPictureBox::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
-void PictureBoxes::buildingTheWindowDecodesNothing()
+void TestPictureBox::buildingTheWindowDecodesNothing()
 {
     auto scripted = std::make_unique<ScriptedRandom>();
     TForm1 form(std::move(scripted));
@@ -83,7 +82,7 @@ void PictureBoxes::buildingTheWindowDecodesNothing()
         QVERIFY2(box->picture()->isDecoded(), qPrintable(box->objectName()));
 }
 
-void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
+void TestPictureBox::backgroundFillsItsBoxClippedByTheWindow()
 {
     RaceWindowDriver game;
     const QImage shot = game.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -102,7 +101,7 @@ void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
         QCOMPARE(shot.pixel(20, y), photo.pixel(15, y - 5));
 }
 
-void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
+void TestPictureBox::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
 {
     RaceWindowDriver game;
     const char *pictures[] = { "octopus", "snail", "jaguar" };
@@ -120,7 +119,7 @@ void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
     }
 }
 
-void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
+void TestPictureBox::finishLineIsPaintedOverARacerOnIt()
 {
     RaceWindowDriver game;
     game.racer(1)->move(520, 0);
@@ -138,7 +137,7 @@ void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
     }
 }
 
-void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
+void TestPictureBox::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
 {
     QByteArray stream;
     {
@@ -179,7 +178,7 @@ void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
 int main(int argc, char *argv[])
 {
     RecordingApplication application(argc, argv);
-    PictureBoxes test;
+    TestPictureBox test;
     return QTest::qExec(&test, argc, argv);
 }
 

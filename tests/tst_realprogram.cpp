@@ -26,7 +26,7 @@ QColor resultColour(const QImage &shot)
 
 } // namespace
 
-class RealProgram : public QObject
+class TestRealProgram : public QObject
 {
     Q_OBJECT
 
@@ -51,18 +51,18 @@ private:
     quint32 window = 0;
 };
 
-void RealProgram::init()
+void TestRealProgram::init()
 {
     QVERIFY2(game.start(), qPrintable(game.error()));
     window = game.window();
 }
 
-void RealProgram::cleanup()
+void TestRealProgram::cleanup()
 {
     game.kill();
 }
 
-void RealProgram::showsTheRaceWindow()
+void TestRealProgram::showsTheRaceWindow()
 {
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
@@ -80,7 +80,7 @@ void RealProgram::showsTheRaceWindow()
     closeAndExpectZero();
 }
 
-void RealProgram::playsAWholeGameWithTheMouse()
+void TestRealProgram::playsAWholeGameWithTheMouse()
 {
     startRace();
     const QColor result = waitForResult();
@@ -97,7 +97,7 @@ void RealProgram::playsAWholeGameWithTheMouse()
     closeAndExpectZero();
 }
 
-void RealProgram::playsAWholeGameWithTheKeyboard()
+void TestRealProgram::playsAWholeGameWithTheKeyboard()
 {
     QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
     QVERIFY(!choicesOpen());
@@ -121,7 +121,7 @@ void RealProgram::playsAWholeGameWithTheKeyboard()
     closeAndExpectZero();
 }
 
-void RealProgram::closingInTheMiddleOfARaceExitsWithZero()
+void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
     startRace();
     QTest::qWait(300);
@@ -131,14 +131,14 @@ void RealProgram::closingInTheMiddleOfARaceExitsWithZero()
     closeAndExpectZero();
 }
 
-void RealProgram::startRace()
+void TestRealProgram::startRace()
 {
     X11Session::click(window, UpArrow);
     X11Session::click(window, Csiga);
     X11Session::click(window, Start);
 }
 
-QColor RealProgram::waitForResult()
+QColor TestRealProgram::waitForResult()
 {
     const auto shot = X11Session::waitForScreenshot(
         window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 15000);
@@ -149,28 +149,28 @@ QColor RealProgram::waitForResult()
     return resultColour(*shot);
 }
 
-bool RealProgram::newGameEnabled() const
+bool TestRealProgram::newGameEnabled() const
 {
     return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
 }
 
-bool RealProgram::startEnabled() const
+bool TestRealProgram::startEnabled() const
 {
     return countColour(X11Session::screenshot(window), StartCaption, Black) > 10;
 }
 
 // A closed box draws its captions etched, grey on white.
-bool RealProgram::choicesOpen() const
+bool TestRealProgram::choicesOpen() const
 {
     const QImage shot = X11Session::screenshot(window);
     return countColour(shot, CsigaCaption, White) > 10
         && countColour(shot, CsigaCaption, Grey) == 0;
 }
 
-void RealProgram::closeAndExpectZero()
+void TestRealProgram::closeAndExpectZero()
 {
     QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
-QTEST_GUILESS_MAIN(RealProgram)
+QTEST_GUILESS_MAIN(TestRealProgram)
 #include "tst_realprogram.moc"

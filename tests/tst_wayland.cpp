@@ -82,7 +82,7 @@ QStringList connectedSocketPaths(qint64 processId)
 
 } // namespace
 
-class Wayland : public QObject
+class TestWayland : public QObject
 {
     Q_OBJECT
 
@@ -112,7 +112,7 @@ private:
     std::unique_ptr<AccessibleRaceWindow> raceWindow;
 };
 
-void Wayland::initTestCase()
+void TestWayland::initTestCase()
 {
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
@@ -124,12 +124,12 @@ void Wayland::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(raceWindow->find(), 30000);
 }
 
-void Wayland::cleanupTestCase()
+void TestWayland::cleanupTestCase()
 {
     game.kill();
 }
 
-void Wayland::gameUsesQtsWaylandPlatform()
+void TestWayland::gameUsesQtsWaylandPlatform()
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(game.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -142,7 +142,7 @@ void Wayland::gameUsesQtsWaylandPlatform()
     QVERIFY2(!mapped.contains(xcb), "Qt's X platform plugin is loaded");
 }
 
-void Wayland::gameIsConnectedToTheCompositorAndToNoXServer()
+void TestWayland::gameIsConnectedToTheCompositorAndToNoXServer()
 {
     const QStringList paths = connectedSocketPaths(game.processId());
     QVERIFY2(paths.contains(display.socketPath()), qPrintable(paths.join(", ")));
@@ -150,7 +150,7 @@ void Wayland::gameIsConnectedToTheCompositorAndToNoXServer()
         QVERIFY2(!path.contains(QStringLiteral(".X11-unix")), qPrintable(path));
 }
 
-void Wayland::compositorShowsTheWindowAsTheGames()
+void TestWayland::compositorShowsTheWindowAsTheGames()
 {
     const std::optional<WestonServer::Toplevel> window = gameWindow();
     QVERIFY(window);
@@ -164,7 +164,7 @@ void Wayland::compositorShowsTheWindowAsTheGames()
     QVERIFY(QRect(QPoint(0, 0), QSize(1024, 768)).contains(window->frame));
 }
 
-void Wayland::windowShowsTheLanesAndRacersInPlace()
+void TestWayland::windowShowsTheLanesAndRacersInPlace()
 {
     const QImage window = waitForClientArea(
         [](const QImage &shot) { return shot.pixelColor(FinishLine) == White; });
@@ -182,7 +182,7 @@ void Wayland::windowShowsTheLanesAndRacersInPlace()
     checkRacers(window);
 }
 
-void Wayland::playsAWholeGameThroughTheBus()
+void TestWayland::playsAWholeGameThroughTheBus()
 {
     QString result;
     raceWindow->betAndRace(&result);
@@ -213,14 +213,14 @@ void Wayland::playsAWholeGameThroughTheBus()
     raceWindow->startNewGame();
 }
 
-void Wayland::closingTheWindowFromTheCompositorExitsWithZero()
+void TestWayland::closingTheWindowFromTheCompositorExitsWithZero()
 {
     QVERIFY2(game.close(), qPrintable(game.error()));
     QVERIFY(!gameWindow());
     QTRY_VERIFY(!raceWindow->isOnTheBus());
 }
 
-std::optional<WestonServer::Toplevel> Wayland::gameWindow() const
+std::optional<WestonServer::Toplevel> TestWayland::gameWindow() const
 {
     for (const WestonServer::Toplevel &toplevel : display.toplevels()) {
         if (toplevel.title == QStringLiteral("Form1"))
@@ -229,13 +229,13 @@ std::optional<WestonServer::Toplevel> Wayland::gameWindow() const
     return std::nullopt;
 }
 
-QImage Wayland::clientArea(const QImage &screen) const
+QImage TestWayland::clientArea(const QImage &screen) const
 {
     const std::optional<WestonServer::Toplevel> window = gameWindow();
     return window ? screen.copy(window->content) : QImage();
 }
 
-QImage Wayland::waitForClientArea(const std::function<bool(const QImage &)> &shows) const
+QImage TestWayland::waitForClientArea(const std::function<bool(const QImage &)> &shows) const
 {
     const QDeadlineTimer deadline(10000);
     QImage shot;
@@ -250,7 +250,7 @@ QImage Wayland::waitForClientArea(const std::function<bool(const QImage &)> &sho
 
 // Each racer is drawn where the accessibility bus says its picture box is: a
 // light picture on its black strip.
-void Wayland::checkRacers(const QImage &window) const
+void TestWayland::checkRacers(const QImage &window) const
 {
     for (int lane = 0; lane < 3; ++lane) {
         const QString stripName = QString::fromUtf8(Lanes[lane].strip);
@@ -270,11 +270,11 @@ void Wayland::checkRacers(const QImage &window) const
     }
 }
 
-void Wayland::save(const QImage &image, const QString &name) const
+void TestWayland::save(const QImage &image, const QString &name) const
 {
     image.save(QDir(QStringLiteral(FUTAM_SCREENSHOT_DIR))
                    .filePath(QStringLiteral("tst_wayland-%1.png").arg(name)));
 }
 
-QTEST_GUILESS_MAIN(Wayland)
+QTEST_GUILESS_MAIN(TestWayland)
 #include "tst_wayland.moc"

@@ -18,7 +18,7 @@
 // weston-screenshooter, and with no X server at all. A Wayland window has no
 // id that another client can name: windows here are known by the process id
 // of the client that shows them.
-class WestonServer : public DisplayServer
+class WestonServer final : public DisplayServer
 {
 public:
     // A top-level window as the compositor's scene graph shows it.

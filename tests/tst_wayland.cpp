@@ -196,6 +196,8 @@ void TestWayland::playsAWholeGameThroughTheBus()
     QVERIFY2(countColour(window, ResultArea, colour) > 20, qPrintable(result));
     QVERIFY(countColour(window, BalanceArea, colour) > 10);
     checkRacers(window);
+    if (QTest::currentTestFailed())
+        return;
 
     // The first lane, in lane order, whose racer is past its finish line won.
     int winner = 0;
@@ -208,6 +210,7 @@ void TestWayland::playsAWholeGameThroughTheBus()
         if (racer.left() > finish.left())
             winner = lane;
     }
+    QVERIFY(winner != 0);
     QCOMPARE(winner == 2, result == QStringLiteral("Nyertél"));
 
     raceWindow->startNewGame();

@@ -170,14 +170,8 @@ void TestWayland::windowShowsTheLanesAndRacersInPlace()
         [](const QImage &shot) { return shot.pixelColor(FinishLine) == White; });
     save(window, QStringLiteral("start"));
     QCOMPARE(window.size(), ClientArea);
-    for (const int top : StripTops) {
-        const int middle = top + 24;
-        QCOMPARE(window.pixelColor(34 + 300, middle), Black);
-        QCOMPARE(window.pixelColor(34 + 536, middle), Black);
-        for (int x = 537; x <= 539; ++x)
-            QCOMPARE(window.pixelColor(34 + x, middle), White);
-        QCOMPARE(window.pixelColor(34 + 540, middle), Black);
-    }
+    const QString fault = laneFault(window);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(window, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
     checkRacers(window);
 }

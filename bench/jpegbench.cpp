@@ -27,7 +27,7 @@ QByteArray readPicture(const std::string &name)
 
 void decodeThroughJpegPicture(benchmark::State &state, const QByteArray &stream)
 {
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         const JpegPicture picture(stream);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
@@ -36,7 +36,7 @@ void decodeThroughJpegPicture(benchmark::State &state, const QByteArray &stream)
 void decodeWithPlainLibjpeg(benchmark::State &state, const QByteArray &stream)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(stream.constData());
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         const auto pixels = PlainJpegDecoder::decode(data, std::size_t(stream.size()));
         benchmark::DoNotOptimize(pixels.get());
     }

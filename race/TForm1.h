@@ -54,10 +54,10 @@ private:
 
     void settle(const QString &result, QColor colour, std::int32_t change);
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TForm1> m_ui;
     QTimer Timer1;
-    std::array<Lane, 3> lanes;
-    std::unique_ptr<RandomSource> random;
+    std::array<Lane, 3> m_lanes;
+    std::unique_ptr<RandomSource> m_random;
     std::int32_t Balance = 0;
     std::int32_t WinLane = 0;
 };

@@ -16,7 +16,7 @@ XvfbServer::XvfbServer(QSize screen) : m_screen(screen) { }
 
 XvfbServer::~XvfbServer()
 {
-    stop();
+    kill();
 }
 
 bool XvfbServer::start()
@@ -42,7 +42,7 @@ bool XvfbServer::start()
     if (number.isEmpty()) {
         m_error = QStringLiteral("Xvfb did not start: ")
             + QString::fromLocal8Bit(m_server.readAllStandardError());
-        stop();
+        kill();
         return false;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number);
@@ -57,6 +57,11 @@ bool XvfbServer::isRunning() const
 }
 
 void XvfbServer::stop()
+{
+    kill();
+}
+
+void XvfbServer::kill()
 {
     if (m_server.state() != QProcess::NotRunning) {
         m_server.kill();

@@ -27,6 +27,8 @@ public:
     QString display() const { return m_display; }
 
 private:
+    void kill();
+
     QSize m_screen;
     QProcess m_server;
     QString m_display;

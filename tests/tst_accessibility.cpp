@@ -5,6 +5,7 @@
 #include "AtSpiClient.h"
 #include "GameLauncher.h"
 #include "RaceWindowLayout.h"
+#include "TForm1.h"
 #include "X11Session.h"
 #include "XvfbServer.h"
 
@@ -12,6 +13,22 @@
 
 using Node = AtSpiClient::Node;
 using Entry = AccessibleRaceWindow::Entry;
+
+namespace {
+
+// One control as a screen reader finds it; what a row leaves out is that it
+// lies on Form1, is sensitive and takes no focus.
+struct TreeRow
+{
+    const char *tag = nullptr;
+    const char *parent = "Form1";
+    const char *name = nullptr;
+    const char *role = nullptr;
+    bool sensitive = true;
+    bool focusable = false;
+};
+
+} // namespace
 
 class TestAccessibility : public QObject
 {
@@ -76,33 +93,62 @@ void TestAccessibility::controlIsNamedWithItsRoleAndState_data()
     QTest::addColumn<bool>("sensitive");
     QTest::addColumn<bool>("focusable");
 
-    const auto row = [](const char *tag, const char *parent, const char *name, const char *role,
-                         bool sensitive, bool focusable) {
-        QTest::newRow(tag) << QString::fromUtf8(parent) << QString::fromUtf8(name)
-                           << QString::fromLatin1(role) << sensitive << focusable;
+    const auto row = [](const TreeRow &control) {
+        QTest::newRow(control.tag)
+            << QString::fromUtf8(control.parent) << QString::fromUtf8(control.name)
+            << QString::fromLatin1(control.role) << control.sensitive << control.focusable;
     };
-    row("Image1", "Form1", "Lelátó", "graphic", true, false);
-    row("Label1", "Form1", "Egyenleg", "label", true, false);
-    row("Label2", "Form1", "Eredmény", "label", true, false);
-    row("Panel1", "Form1", "Első pálya", "panel", true, false);
-    row("Image2", "Első pálya", "Polip", "graphic", true, false);
-    row("Shape1", "Első pálya", "Célvonal", "graphic", true, false);
-    row("Panel2", "Form1", "Második pálya", "panel", true, false);
-    row("Image3", "Második pálya", "Csiga", "graphic", true, false);
-    row("Shape2", "Második pálya", "Célvonal", "graphic", true, false);
-    row("Panel3", "Form1", "Harmadik pálya", "panel", true, false);
-    row("Image4", "Harmadik pálya", "Jaguár", "graphic", true, false);
-    row("Shape3", "Harmadik pálya", "Célvonal", "graphic", true, false);
-    row("BitBtn1", "Form1", "Start", "push button", false, true);
-    row("BitBtn2", "Form1", "New Game", "push button", false, true);
-    row("Edit1", "Form1", "Tét", "text", true, true);
-    row("UpDown1", "Form1", "Tét állítása", "spin box", true, true);
-    row("up arrow", "Tét állítása", "Tét növelése", "push button", true, false);
-    row("down arrow", "Tét állítása", "Tét csökkentése", "push button", true, false);
-    row("GroupBox1", "Form1", "Választott állat", "panel", false, false);
-    row("RadioButton1", "Választott állat", "Polip", "radio button", false, true);
-    row("RadioButton2", "Választott állat", "Csiga", "radio button", false, true);
-    row("RadioButton3", "Választott állat", "Jaguár", "radio button", false, true);
+    row({ .tag = "Image1", .name = "Lelátó", .role = "graphic" });
+    row({ .tag = "Label1", .name = "Egyenleg", .role = "label" });
+    row({ .tag = "Label2", .name = "Eredmény", .role = "label" });
+    row({ .tag = "Panel1", .name = "Első pálya", .role = "panel" });
+    row({ .tag = "Image2", .parent = "Első pálya", .name = "Polip", .role = "graphic" });
+    row({ .tag = "Shape1", .parent = "Első pálya", .name = "Célvonal", .role = "graphic" });
+    row({ .tag = "Panel2", .name = "Második pálya", .role = "panel" });
+    row({ .tag = "Image3", .parent = "Második pálya", .name = "Csiga", .role = "graphic" });
+    row({ .tag = "Shape2", .parent = "Második pálya", .name = "Célvonal", .role = "graphic" });
+    row({ .tag = "Panel3", .name = "Harmadik pálya", .role = "panel" });
+    row({ .tag = "Image4", .parent = "Harmadik pálya", .name = "Jaguár", .role = "graphic" });
+    row({ .tag = "Shape3", .parent = "Harmadik pálya", .name = "Célvonal", .role = "graphic" });
+    row({ .tag = "BitBtn1",
+        .name = "Start",
+        .role = "push button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "BitBtn2",
+        .name = "New Game",
+        .role = "push button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "Edit1", .name = "Tét", .role = "text", .focusable = true });
+    row({ .tag = "UpDown1", .name = "Tét állítása", .role = "spin box", .focusable = true });
+    row({ .tag = "up arrow",
+        .parent = "Tét állítása",
+        .name = "Tét növelése",
+        .role = "push button" });
+    row({ .tag = "down arrow",
+        .parent = "Tét állítása",
+        .name = "Tét csökkentése",
+        .role = "push button" });
+    row({ .tag = "GroupBox1", .name = "Választott állat", .role = "panel", .sensitive = false });
+    row({ .tag = "RadioButton1",
+        .parent = "Választott állat",
+        .name = "Polip",
+        .role = "radio button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "RadioButton2",
+        .parent = "Választott állat",
+        .name = "Csiga",
+        .role = "radio button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "RadioButton3",
+        .parent = "Választott állat",
+        .name = "Jaguár",
+        .role = "radio button",
+        .sensitive = false,
+        .focusable = true });
 }
 
 void TestAccessibility::controlIsNamedWithItsRoleAndState()
@@ -136,7 +182,7 @@ void TestAccessibility::everyControlIsInTheTree()
 
 void TestAccessibility::balanceAndStakeAreReadable()
 {
-    QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QStringLiteral("1000"));
+    QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QString::number(TForm1::StartingBalance));
     QCOMPARE(atspi->text(control("Form1", "Eredmény")), QString());
     QCOMPARE(atspi->text(control("Form1", "Tét")), QStringLiteral("0"));
     const Node stake = control("Form1", "Tét állítása");

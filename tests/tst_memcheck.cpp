@@ -131,7 +131,8 @@ void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
     options.wrapper = { FUTAM_VALGRIND, "--tool=memcheck", "--leak-check=full",
         "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite",
         QStringLiteral("--error-exitcode=%1").arg(ErrorExitCode), "--num-callers=30",
-        "--child-silent-after-fork=yes", "--suppressions=" FUTAM_MEMCHECK_SUPPRESSIONS, "--xml=yes",
+        "--child-silent-after-fork=yes",
+        QStringLiteral("--suppressions=%1").arg(FUTAM_MEMCHECK_SUPPRESSIONS), "--xml=yes",
         "--xml-file=" + reports.arg("%p") };
     options.forwardOutput = true;
     options.startTimeoutMs = StartTimeoutMs;

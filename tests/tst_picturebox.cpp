@@ -6,7 +6,6 @@
 #include "RaceWindowLayout.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -14,9 +13,10 @@ namespace {
 
 using namespace RaceWindowLayout;
 
-QImage stretched(const QString &resource, QSize size)
+QImage stretched(const QString &resource, QSize size,
+    JpegPicture::ColourOutput colourOutput = JpegPicture::ColourOutput::TrueColour)
 {
-    return JpegPicture::fromResource(resource)
+    return JpegPicture::fromResource(resource, colourOutput)
         .image()
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
@@ -49,18 +49,13 @@ class TestPictureBox : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void buildingTheWindowDecodesNothing();
     void backgroundFillsItsBoxClippedByTheWindow();
     void racersAreStretchedWhiteBoxesAtTheirStripsLeft();
     void finishLineIsPaintedOverARacerOnIt();
     void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
+    void colourOutputSetAfterThePictureReachesItsDecode();
 };
-
-void TestPictureBox::initTestCase()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-}
 
 void TestPictureBox::buildingTheWindowDecodesNothing()
 {
@@ -173,6 +168,28 @@ void TestPictureBox::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
     parent.grab();
     QTest::qWait(50);
     QCOMPARE(application->errors.size(), 1);
+}
+
+// The window's description sets the picture before the window sets the colour output chosen for
+// the display; a box must still decode and paint with that output.
+void TestPictureBox::colourOutputSetAfterThePictureReachesItsDecode()
+{
+    const QString resource = QStringLiteral(":/pictures/jaguar.jpg");
+    const auto palette = JpegPicture::ColourOutput::Palette;
+    QWidget parent;
+    parent.resize(100, 60);
+    auto *box = new PictureBox(&parent);
+    box->setGeometry(0, 0, 73, 48);
+    box->setPicture(resource);
+    box->setColourOutput(palette);
+    QCOMPARE(box->picture()->colourOutput(), palette);
+    QVERIFY(!box->picture()->isDecoded());
+
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(box->picture()->image().format(), QImage::Format_Indexed8);
+    const QImage quantised = stretched(resource, { 73, 48 }, palette);
+    QVERIFY(quantised != stretched(resource, { 73, 48 }));
+    QCOMPARE(shot, quantised);
 }
 
 int main(int argc, char *argv[])

@@ -4,11 +4,9 @@
 #include "RaceWindowLayout.h"
 #include "RectangleShape.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -78,7 +76,6 @@ private:
 
 void TestRaceWindow::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     game = std::make_unique<RaceWindowDriver>();
 }
 

@@ -177,7 +177,7 @@ void TestSoak::randomPlayKeepsTheRules()
             QFAIL(qPrintable(failure(QStringLiteral("New Game is still out of reach"))));
         }
     }
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
 
     qInfo("%d events in %.2f s, %.0f events per second", EventCount, seconds, EventCount / seconds);
     qInfo("%d races finished: %d won, %d lost, %d with more than one racer past the line",
@@ -194,7 +194,8 @@ void TestSoak::randomPlayKeepsTheRules()
 Event TestSoak::randomEvent()
 {
     const auto &weights = expected.raceRuns ? RunningWeights : BetweenRacesWeights;
-    int pick = static_cast<int>(generator() % std::accumulate(weights.begin(), weights.end(), 0u));
+    const auto total = static_cast<unsigned>(std::accumulate(weights.begin(), weights.end(), 0));
+    int pick = static_cast<int>(generator() % total);
     for (int kind = 0; kind < EventKinds; ++kind) {
         if (pick < weights[kind])
             return static_cast<Event>(kind);

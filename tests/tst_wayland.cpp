@@ -114,6 +114,9 @@ private:
 
 void TestWayland::initTestCase()
 {
+    // The compositor first, as on a desktop, where the accessibility bus
+    // starts with the display already there.
+    QVERIFY2(display.start(), qPrintable(display.error() + '\n' + display.log()));
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
     GameLauncher::Options options;

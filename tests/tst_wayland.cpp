@@ -20,10 +20,10 @@
 #include <optional>
 
 using namespace RaceWindowLayout;
-using Node = AtSpiClient::Node;
 
 namespace {
 
+constexpr QSize Screen(1024, 768);
 constexpr QSize ClientArea(702, 431);
 
 // The names of each lane's strip and racer on the accessibility bus, in lane order.
@@ -106,7 +106,7 @@ private:
     void checkRacers(const QImage &window) const;
     void save(const QImage &image, const QString &name) const;
 
-    WestonServer display;
+    WestonServer display { Screen };
     GameLauncher game { display };
     std::unique_ptr<AtSpiClient> atspi;
     std::unique_ptr<AccessibleRaceWindow> raceWindow;
@@ -164,7 +164,7 @@ void TestWayland::compositorShowsTheWindowAsTheGames()
     // Qt draws the title bar and the border itself: weston draws none.
     QVERIFY(window->frame.contains(window->content));
     QVERIFY(window->frame.top() < window->content.top());
-    QVERIFY(QRect(QPoint(0, 0), QSize(1024, 768)).contains(window->frame));
+    QVERIFY(QRect(QPoint(0, 0), Screen).contains(window->frame));
 }
 
 void TestWayland::windowShowsTheLanesAndRacersInPlace()

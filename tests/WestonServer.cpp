@@ -71,7 +71,7 @@ bool WestonServer::start()
         }
         QThread::msleep(50);
     }
-    // weston-debug and weston-screenshooter in this process find it here.
+    // Clients that this process starts without clientEnvironment() find it here.
     qputenv("XDG_RUNTIME_DIR", m_runtimeDir->path().toLocal8Bit());
     qputenv("WAYLAND_DISPLAY", SocketName.toLocal8Bit());
     return true;

@@ -32,18 +32,23 @@ QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic)
     return font;
 }
 
+// The application owns its style and deletes it at exit, which the analyzer cannot see.
+void useGameStyle()
+{
+    QApplication::setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+
 } // namespace
 
 FloorApplication::FloorApplication() : QApplication(programArgc, programArgv)
 {
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
-    // The application owns its style and deletes it at exit.
-    setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     addFont(QStringLiteral(":/fonts/WineTahoma.ttf"));
     addFont(QStringLiteral(":/fonts/MekanusADFStd-Bold.otf"));
     addFont(QStringLiteral(":/fonts/MekanusADFStd-BoldItalic.otf"));
     QFont::insertSubstitution(QStringLiteral("Harrington"), QStringLiteral("Mekanus ADF Std"));
-} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+    useGameStyle();
+}
 
 QFont FloorApplication::windowFont()
 {

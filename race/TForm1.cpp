@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
-#include "AccessibleControls.h"
-#include "EmbeddedFonts.h"
+#include "GameSetup.h"
+#include "PictureBox.h"
 #include "RandomSource.h"
 #include "ui_raceUnit1.h"
 
@@ -34,10 +34,11 @@ void applyFontPixelSizes(QWidget *form)
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), random(std::move(random))
 {
-    EmbeddedFonts::load();
-    AccessibleControls::install();
+    const JpegPicture::ColourOutput colourOutput = GameSetup::prepare();
     ui->setupUi(this);
     applyFontPixelSizes(this);
+    for (PictureBox *box : findChildren<PictureBox *>())
+        box->setColourOutput(colourOutput);
     // Designer keeps only the size of a window; it opens at the screen's top-left.
     move(0, 0);
     lanes = { { { ui->Image2, ui->Shape1, ui->RadioButton1 },

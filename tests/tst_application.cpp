@@ -1,10 +1,13 @@
 // Start-up: the application object ignores the command line, creates the
 // race window, and shows every error that reaches it without ending the game.
 #include "Application.h"
+#include "CrispBevelStyle.h"
 #include "Exception.h"
 #include "TForm1.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +22,7 @@ private slots:
     void commandLineIsIgnored();
     void desktopFileNameIsTheInstalledEntry();
     void createFormMakesTheOneRaceWindow();
+    void raceWindowHasItsFontsStyleAndScreenReaderRoles();
     void handlerErrorIsShownAndTheGameGoesOn_data();
     void handlerErrorIsShownAndTheGameGoesOn();
 };
@@ -43,6 +47,19 @@ void StartUp::createFormMakesTheOneRaceWindow()
     QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
     QVERIFY(!Form1->isVisible());
     QCOMPARE(Form1->balance(), 1000);
+}
+
+// Building the window sets up the application for it, in the game as in the tests.
+void StartUp::raceWindowHasItsFontsStyleAndScreenReaderRoles()
+{
+    QVERIFY(Form1);
+    QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(
+        QFontInfo(QFont(QStringLiteral("Harrington"))).family(), QStringLiteral("Mekanus ADF Std"));
+    QVERIFY(qobject_cast<const CrispBevelStyle *>(QApplication::style()));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form1);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
 }
 
 void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
@@ -72,6 +89,8 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn()
     closer.start(10);
 
     bool wentOn = false;
+    // Qt owns a queued call and deletes it once it has run, which the analyzer cannot see.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QMetaObject::invokeMethod(this, fault, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [&wentOn] { wentOn = true; }, Qt::QueuedConnection);

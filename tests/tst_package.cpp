@@ -109,7 +109,7 @@ const QList<std::pair<QString, QString>> &expectedFiles()
         { "share/icons/hicolor/48x48/apps/hu.futam.Futam.png", "assets/icon/futam-48.png" },
         { "share/icons/hicolor/scalable/apps/hu.futam.Futam.svg", "assets/icon/futam.svg" },
         { "share/doc/futam/COPYING", "COPYING" },
-        { "share/doc/futam/copyright", "cmake/copyright" },
+        { "share/doc/futam/copyright", "packaging/copyright" },
         { "share/doc/futam/changelog.gz", {} },
         { "share/doc/futam/fonts/README.md", "assets/fonts/README.md" },
         { "share/doc/futam/fonts/WineTahoma-COPYRIGHT", "assets/fonts/WineTahoma-COPYRIGHT" },

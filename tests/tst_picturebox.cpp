@@ -5,7 +5,6 @@
 #include "RaceWindowDriver.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -15,9 +14,10 @@ const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Desktop(0, 128, 128);
 
-QImage stretched(const QString &resource, QSize size)
+QImage stretched(const QString &resource, QSize size,
+    JpegPicture::ColourOutput colourOutput = JpegPicture::ColourOutput::TrueColour)
 {
-    return JpegPicture::fromResource(resource)
+    return JpegPicture::fromResource(resource, colourOutput)
         .image()
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
@@ -50,18 +50,13 @@ class PictureBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void buildingTheWindowDecodesNothing();
     void backgroundFillsItsBoxClippedByTheWindow();
     void racersAreStretchedWhiteBoxesAtTheirStripsLeft();
     void finishLineIsPaintedOverARacerOnIt();
     void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
+    void colourOutputSetAfterThePictureReachesItsDecode();
 };
-
-void PictureBoxes::initTestCase()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-}
 
 void PictureBoxes::buildingTheWindowDecodesNothing()
 {
@@ -174,6 +169,28 @@ void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
     parent.grab();
     QTest::qWait(50);
     QCOMPARE(application->errors.size(), 1);
+}
+
+// The window's description sets the picture before the window sets the colour output chosen for
+// the display; a box must still decode and paint with that output.
+void PictureBoxes::colourOutputSetAfterThePictureReachesItsDecode()
+{
+    const QString resource = QStringLiteral(":/pictures/jaguar.jpg");
+    const auto palette = JpegPicture::ColourOutput::Palette;
+    QWidget parent;
+    parent.resize(100, 60);
+    auto *box = new PictureBox(&parent);
+    box->setGeometry(0, 0, 73, 48);
+    box->setPicture(resource);
+    box->setColourOutput(palette);
+    QCOMPARE(box->picture()->colourOutput(), palette);
+    QVERIFY(!box->picture()->isDecoded());
+
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(box->picture()->image().format(), QImage::Format_Indexed8);
+    const QImage quantised = stretched(resource, { 73, 48 }, palette);
+    QVERIFY(quantised != stretched(resource, { 73, 48 }));
+    QCOMPARE(shot, quantised);
 }
 
 int main(int argc, char *argv[])

@@ -3,11 +3,9 @@
 #include "RaceWindowDriver.h"
 #include "RectangleShape.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -60,7 +58,6 @@ private:
 
 void RaceWindow::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     game = std::make_unique<RaceWindowDriver>();
 }
 

@@ -375,8 +375,9 @@ void PackageTest::programHasNoLibrarySearchPath()
 void PackageTest::noAddressOfADomainWeDoNotOwn_data()
 {
     QTest::addColumn<QString>("root");
-    QTest::newRow("installed files") << prefix;
-    QTest::newRow("packaged files") << unpacked;
+    QTest::addColumn<bool>("packaged");
+    QTest::newRow("installed files") << prefix << false;
+    QTest::newRow("packaged files and fields") << unpacked << true;
 }
 
 // The game's application id is hu.futam.Futam, but futam.hu is not ours:
@@ -384,6 +385,7 @@ void PackageTest::noAddressOfADomainWeDoNotOwn_data()
 void PackageTest::noAddressOfADomainWeDoNotOwn()
 {
     QFETCH(QString, root);
+    QFETCH(bool, packaged);
     const QByteArray domain("futam.hu");
     const QStringList files = filesUnder(root);
     QVERIFY(files.contains(QStringLiteral("share/doc/futam/copyright"))
@@ -393,6 +395,8 @@ void PackageTest::noAddressOfADomainWeDoNotOwn()
         QVERIFY2(!text.isEmpty(), qPrintable(file));
         QVERIFY2(!text.contains(domain), qPrintable(file));
     }
+    if (!packaged)
+        return;
     const Run fields = run("dpkg-deb", { "--info", packagePath });
     QCOMPARE(fields.exitCode, 0);
     QVERIFY2(fields.output.contains("Maintainer: "), fields.output.constData());

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "ClockSeededRandom.h"
+#include "CRuntimeRandom.h"
 #include "Exception.h"
 #include "TForm1.h"
 
@@ -26,7 +26,7 @@ Application::~Application() = default;
 
 void Application::createForm()
 {
-    m_form = std::make_unique<TForm1>(std::make_unique<ClockSeededRandom>());
+    m_form = std::make_unique<TForm1>(std::make_unique<CRuntimeRandom>());
     Form1 = m_form.get();
 }
 

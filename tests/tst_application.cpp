@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class StartUp : public QObject
+class TestApplication : public QObject
 {
     Q_OBJECT
 
@@ -27,30 +27,30 @@ private slots:
     void handlerErrorIsShownAndTheGameGoesOn();
 };
 
-void StartUp::commandLineIsIgnored()
+void TestApplication::commandLineIsIgnored()
 {
     QCOMPARE(QCoreApplication::arguments(), QStringList { QStringLiteral("futam") });
 }
 
 // Wayland desktops match the window to its desktop entry by this name alone.
-void StartUp::desktopFileNameIsTheInstalledEntry()
+void TestApplication::desktopFileNameIsTheInstalledEntry()
 {
     const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
     QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DIR "/") + entry), qPrintable(entry));
 }
 
-void StartUp::createFormMakesTheOneRaceWindow()
+void TestApplication::createFormMakesTheOneRaceWindow()
 {
     QVERIFY(!Form1);
     static_cast<Application *>(qApp)->createForm();
     QVERIFY(Form1);
     QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
     QVERIFY(!Form1->isVisible());
-    QCOMPARE(Form1->balance(), 1000);
+    QCOMPARE(Form1->balance(), TForm1::StartingBalance);
 }
 
 // Building the window sets up the application for it, in the game as in the tests.
-void StartUp::raceWindowHasItsFontsStyleAndScreenReaderRoles()
+void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
 {
     QVERIFY(Form1);
     QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Tahoma"));
@@ -62,7 +62,7 @@ void StartUp::raceWindowHasItsFontsStyleAndScreenReaderRoles()
     QCOMPARE(window->role(), QAccessible::Window);
 }
 
-void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
+void TestApplication::handlerErrorIsShownAndTheGameGoesOn_data()
 {
     QTest::addColumn<std::function<void()>>("fault");
     QTest::addColumn<QString>("shown");
@@ -73,7 +73,7 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
     QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << QString();
 }
 
-void StartUp::handlerErrorIsShownAndTheGameGoesOn()
+void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
 {
     QFETCH(std::function<void()>, fault);
     QFETCH(QString, shown);
@@ -101,7 +101,7 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn()
 int main(int argc, char *argv[])
 {
     Application application;
-    StartUp test;
+    TestApplication test;
     return QTest::qExec(&test, argc, argv);
 }
 

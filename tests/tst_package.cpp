@@ -2,7 +2,10 @@
 // laid out, the package's fields, what lintian and hardening-check say of it,
 // and the game installed with apt, started from /usr/games as the menu starts
 // it, on an X server of its own, and removed again.
+#include "GameLauncher.h"
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,9 +28,6 @@ const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
 const QString PackageDir = QStringLiteral(FUTAM_PACKAGE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
-
-const QColor Black(0, 0, 0);
-const QColor Teal(0, 128, 128);
 
 struct Run
 {
@@ -186,7 +186,7 @@ QString menuCommand()
 
 } // namespace
 
-class PackageTest : public QObject
+class TestPackage : public QObject
 {
     Q_OBJECT
 
@@ -217,7 +217,6 @@ private slots:
 
 private:
     void fileRows(Layout layout);
-    void startDisplay();
 
     QTemporaryDir work;
     QString prefix;
@@ -225,11 +224,11 @@ private:
     QString unpacked;
     QStringList packagesBefore;
     QStringList installedByTest;
-    QProcess display;
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
 };
 
-void PackageTest::initTestCase()
+void TestPackage::initTestCase()
 {
     QVERIFY(work.isValid());
     packagesBefore = machinePackages();
@@ -247,7 +246,7 @@ void PackageTest::initTestCase()
     QVERIFY2(unpack.exitCode == 0, unpack.output.constData());
 }
 
-void PackageTest::cleanupTestCase()
+void TestPackage::cleanupTestCase()
 {
     QStringList left;
     for (const QString &package : std::as_const(installedByTest)) {
@@ -268,23 +267,19 @@ void PackageTest::cleanupTestCase()
         QVERIFY2(after.contains(line), qPrintable(line));
 }
 
-void PackageTest::cleanup()
+void TestPackage::cleanup()
 {
-    for (QProcess *process : { &game, &display }) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
+    game.kill();
+    display.stop();
 }
 
-void PackageTest::installLaysOutExactlyTheseFiles()
+void TestPackage::installLaysOutExactlyTheseFiles()
 {
     QCOMPARE(filesUnder(prefix), expectedPaths(Layout::Installed));
     QVERIFY(QFileInfo(prefix + "/bin/futam").isExecutable());
 }
 
-void PackageTest::fileRows(Layout layout)
+void TestPackage::fileRows(Layout layout)
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("source");
@@ -294,12 +289,12 @@ void PackageTest::fileRows(Layout layout)
     }
 }
 
-void PackageTest::installedFileIsItsSource_data()
+void TestPackage::installedFileIsItsSource_data()
 {
     fileRows(Layout::Installed);
 }
 
-void PackageTest::installedFileIsItsSource()
+void TestPackage::installedFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
@@ -308,7 +303,7 @@ void PackageTest::installedFileIsItsSource()
     QVERIFY(contents(prefix + '/' + path) == original);
 }
 
-void PackageTest::packageHoldsTheSameFilesUnderUsrGames()
+void TestPackage::packageHoldsTheSameFilesUnderUsrGames()
 {
     const Run list = run("dpkg-deb", { "--contents", packagePath });
     QCOMPARE(list.exitCode, 0);
@@ -324,7 +319,7 @@ void PackageTest::packageHoldsTheSameFilesUnderUsrGames()
 }
 
 // Not a tag at any level, experimental ones included.
-void PackageTest::lintianFindsNothing()
+void TestPackage::lintianFindsNothing()
 {
     const Run lintian = run("lintian",
         { "--no-cfg", "--display-info", "--pedantic", "--display-experimental", "--fail-on",
@@ -337,7 +332,7 @@ void PackageTest::lintianFindsNothing()
 // Fortify, stack protector, PIE, relro and bindnow, as dpkg-buildflags gives
 // them; control-flow protection only where dpkg-buildflags asks for it, which
 // Debian 12's does not.
-void PackageTest::packagedProgramIsHardened()
+void TestPackage::packagedProgramIsHardened()
 {
     QProcess buildflags;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -355,14 +350,14 @@ void PackageTest::packagedProgramIsHardened()
     QVERIFY2(check.output.contains("Immediate binding: yes"), check.output.constData());
 }
 
-void PackageTest::programHasNoLibrarySearchPath_data()
+void TestPackage::programHasNoLibrarySearchPath_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("installed") << prefix + "/bin/futam";
     QTest::newRow("packaged") << unpacked + PackagedProgram;
 }
 
-void PackageTest::programHasNoLibrarySearchPath()
+void TestPackage::programHasNoLibrarySearchPath()
 {
     QFETCH(QString, program);
     const Run dynamic = run("readelf", { "--dynamic", program });
@@ -372,7 +367,7 @@ void PackageTest::programHasNoLibrarySearchPath()
     QVERIFY2(!dynamic.output.contains("(RUNPATH)"), dynamic.output.constData());
 }
 
-void PackageTest::noAddressOfADomainWeDoNotOwn_data()
+void TestPackage::noAddressOfADomainWeDoNotOwn_data()
 {
     QTest::addColumn<QString>("root");
     QTest::addColumn<bool>("packaged");
@@ -382,7 +377,7 @@ void PackageTest::noAddressOfADomainWeDoNotOwn_data()
 
 // The game's application id is hu.futam.Futam, but futam.hu is not ours:
 // neither the files nor the package's fields may send anyone there.
-void PackageTest::noAddressOfADomainWeDoNotOwn()
+void TestPackage::noAddressOfADomainWeDoNotOwn()
 {
     QFETCH(QString, root);
     QFETCH(bool, packaged);
@@ -403,7 +398,7 @@ void PackageTest::noAddressOfADomainWeDoNotOwn()
     QVERIFY2(!fields.output.toLower().contains(domain), fields.output.constData());
 }
 
-void PackageTest::packageField_data()
+void TestPackage::packageField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pattern");
@@ -433,7 +428,7 @@ void PackageTest::packageField_data()
                                          << "(^|, )libc6 \\(>= [^)]+\\)";
 }
 
-void PackageTest::packageField()
+void TestPackage::packageField()
 {
     QFETCH(QString, field);
     QFETCH(QString, pattern);
@@ -443,7 +438,7 @@ void PackageTest::packageField()
     QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(field + ": " + text));
 }
 
-void PackageTest::aptInstallsThePackage()
+void TestPackage::aptInstallsThePackage()
 {
     const QStringList install { "install", "-y", "-q", "--no-install-recommends", "-o",
         "DPkg::Lock::Timeout=120", packagePath };
@@ -466,19 +461,19 @@ void PackageTest::aptInstallsThePackage()
     QVERIFY(isInstalled(Package));
 }
 
-void PackageTest::aptInstalledFileIsItsSource_data()
+void TestPackage::aptInstalledFileIsItsSource_data()
 {
     fileRows(Layout::Packaged);
 }
 
-void PackageTest::aptInstalledFileIsItsSource()
+void TestPackage::aptInstalledFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
     QVERIFY(contents("/usr/" + packagedPath(path)) == contents(SourceDir + '/' + source));
 }
 
-void PackageTest::installedMetadataValidates_data()
+void TestPackage::installedMetadataValidates_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
@@ -490,7 +485,7 @@ void PackageTest::installedMetadataValidates_data()
                                      "/usr/share/metainfo/hu.futam.Futam.metainfo.xml" };
 }
 
-void PackageTest::installedMetadataValidates()
+void TestPackage::installedMetadataValidates()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
@@ -501,55 +496,34 @@ void PackageTest::installedMetadataValidates()
         validation.output.constData());
 }
 
-void PackageTest::manualPageOpensWithMan()
+void TestPackage::manualPageOpensWithMan()
 {
     const Run man = run("man", { "--where", "futam" });
     QVERIFY2(man.exitCode == 0, man.output.constData());
     QCOMPARE(man.output.trimmed(), QByteArray("/usr/share/man/man6/futam.6.gz"));
 }
 
-void PackageTest::menuEntryStartsTheGameInUsrGames()
+void TestPackage::menuEntryStartsTheGameInUsrGames()
 {
     QCOMPARE(menuCommand(), PackagedProgram);
 }
 
-void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
+void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
 {
-    startDisplay();
-    if (QTest::currentTestFailed())
-        return;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    game.setProcessEnvironment(environment);
-    game.start(menuCommand(), {});
-    QVERIFY(game.waitForStarted());
-    const quint32 window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY2(window, "no window called Form1 appeared");
+    GameLauncher::Options options;
+    options.program = menuCommand();
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    const quint32 window = game.window();
 
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(34 + 300, 231 + 24) == Black);
-    QCOMPARE(shot.pixelColor(2, 200), Teal);
-    QCOMPARE(shot.pixelColor(300, 2), Teal);
+        && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
+            == RaceWindowLayout::Black);
+    QCOMPARE(shot.pixelColor(2, 200), RaceWindowLayout::Desktop);
+    QCOMPARE(shot.pixelColor(300, 2), RaceWindowLayout::Desktop);
 
-    X11Session::requestClose(window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
-}
-
-// An Xvfb that picks a free display itself, so that it cannot race with
-// other servers starting at the same time.
-void PackageTest::startDisplay()
-{
-    display.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
-    QVERIFY(display.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        display.canReadLine() || display.state() == QProcess::NotRunning, 10000);
-    const QByteArray number = display.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
-    qputenv("DISPLAY", ':' + number);
+    QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
 int main(int argc, char *argv[])
@@ -570,7 +544,7 @@ int main(int argc, char *argv[])
         std::puts("SKIP: futam is installed on this machine, and the test would remove it");
         return SkipReturnCode;
     }
-    PackageTest test;
+    TestPackage test;
     return QTest::qExec(&test, argc, argv);
 }
 

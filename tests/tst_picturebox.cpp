@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "JpegPicture.h"
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -10,9 +11,7 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Desktop(0, 128, 128);
+using namespace RaceWindowLayout;
 
 QImage stretched(const QString &resource, QSize size,
     JpegPicture::ColourOutput colourOutput = JpegPicture::ColourOutput::TrueColour)
@@ -45,7 +44,7 @@ public:
 
 } // namespace
 
-class PictureBoxes : public QObject
+class TestPictureBox : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +57,7 @@ private slots:
     void colourOutputSetAfterThePictureReachesItsDecode();
 };
 
-void PictureBoxes::buildingTheWindowDecodesNothing()
+void TestPictureBox::buildingTheWindowDecodesNothing()
 {
     auto scripted = std::make_unique<ScriptedRandom>();
     TForm1 form(std::move(scripted));
@@ -78,7 +77,7 @@ void PictureBoxes::buildingTheWindowDecodesNothing()
         QVERIFY2(box->picture()->isDecoded(), qPrintable(box->objectName()));
 }
 
-void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
+void TestPictureBox::backgroundFillsItsBoxClippedByTheWindow()
 {
     RaceWindowDriver game;
     const QImage shot = game.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -97,7 +96,7 @@ void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
         QCOMPARE(shot.pixel(20, y), photo.pixel(15, y - 5));
 }
 
-void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
+void TestPictureBox::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
 {
     RaceWindowDriver game;
     const char *pictures[] = { "octopus", "snail", "jaguar" };
@@ -115,7 +114,7 @@ void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
     }
 }
 
-void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
+void TestPictureBox::finishLineIsPaintedOverARacerOnIt()
 {
     RaceWindowDriver game;
     game.racer(1)->move(520, 0);
@@ -133,7 +132,7 @@ void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
     }
 }
 
-void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
+void TestPictureBox::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
 {
     QByteArray stream;
     {
@@ -173,7 +172,7 @@ void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
 
 // The window's description sets the picture before the window sets the colour output chosen for
 // the display; a box must still decode and paint with that output.
-void PictureBoxes::colourOutputSetAfterThePictureReachesItsDecode()
+void TestPictureBox::colourOutputSetAfterThePictureReachesItsDecode()
 {
     const QString resource = QStringLiteral(":/pictures/jaguar.jpg");
     const auto palette = JpegPicture::ColourOutput::Palette;
@@ -196,7 +195,7 @@ void PictureBoxes::colourOutputSetAfterThePictureReachesItsDecode()
 int main(int argc, char *argv[])
 {
     RecordingApplication application(argc, argv);
-    PictureBoxes test;
+    TestPictureBox test;
     return QTest::qExec(&test, argc, argv);
 }
 

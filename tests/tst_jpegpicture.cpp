@@ -250,7 +250,7 @@ QByteArray expandedRow(const QImage &image, int y, int channels)
     const uchar *line = image.constScanLine(y);
     for (int x = 0; x < image.width(); ++x) {
         if (image.format() == QImage::Format_RGB888) {
-            row.append(reinterpret_cast<const char *>(line + 3 * x), 3);
+            row.append(reinterpret_cast<const char *>(line + qsizetype(3) * x), 3);
             continue;
         }
         const QRgb colour = image.color(line[x]);

@@ -1,4 +1,4 @@
-# The Debian package: cpack -G DEB in the build folder.
+# The Debian package: cpack --preset package, after the build of the same preset (see README).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Futam developers")
 # Who answers for the package is the packager's to say; the default is plainly no address.
@@ -13,6 +13,7 @@ set(CPACK_PACKAGE_DESCRIPTION "\
 Three cartoon animals race along three black lanes in front of an old
 photograph of a crowded grandstand, and you bet forints on one of them.
 The forints are play money, and every game starts with 1000.")
+# Stripped by the script that cpack runs before it packs; CPACK_ variables reach its scripts.
 set(CPACK_FUTAM_PROGRAM ${CMAKE_INSTALL_BINDIR}/futam)
 set(CPACK_FUTAM_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPreBuild.cmake)

@@ -413,8 +413,9 @@ void TestPackage::packageField_data()
     // Left out, as no packager gave one.
     QTest::newRow("homepage") << "Homepage"
                               << "^$";
+    // Whoever the packager names, but never at a domain that is not ours.
     QTest::newRow("maintainer") << "Maintainer"
-                                << "^[^<]+ <[^@>]+@[^>]+>$";
+                                << "^[^<]+ <[^@>]+@(?!(.+\\.)?futam\\.hu>)[^>]+>$";
     QTest::newRow("Qt's Wayland plugin") << "Recommends"
                                          << "(^|, )qt6-wayland($|,)";
     QTest::newRow("summary") << "Description"

@@ -22,7 +22,7 @@ namespace {
 // seconds under the sanitizers, and a forged header makes one from a few bytes. So only pictures up
 // to sixteen times the game's largest are decoded, where bad data shows just as well, and those
 // with more pixels than the guard's bytes, which the decoder must refuse without allocating.
-constexpr qint64 MaximumPixels = 2048 * 2048;
+constexpr qint64 MaximumPixels = qint64(2048) * 2048;
 
 [[noreturn]] void fail(const char *what)
 {

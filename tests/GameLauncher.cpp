@@ -21,6 +21,7 @@ GameLauncher::~GameLauncher()
 
 bool GameLauncher::start(const Options &options)
 {
+    kill();
     m_window = 0;
     if (!m_display.isRunning() && !m_display.start()) {
         m_error = m_display.error();

@@ -35,9 +35,10 @@ public:
     GameLauncher(const GameLauncher &) = delete;
     GameLauncher &operator=(const GameLauncher &) = delete;
 
-    // Starts the display server if it is not running, then the game, and
-    // waits for its window; false, with error() saying why, when the game
-    // cannot start, ends early or shows no window in time.
+    // Starts the display server if it is not running, then the game (ending
+    // one started before), and waits for its window; false, with error()
+    // saying why, when the game cannot start, ends early or shows no window
+    // in time.
     bool start(const Options &options);
     bool start() { return start(Options {}); }
     // Asks the window to close, waits for the game to end, and tells whether

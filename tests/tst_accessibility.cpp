@@ -67,6 +67,9 @@ private:
 
 void TestAccessibility::initTestCase()
 {
+    // The display first, as on a desktop, where the accessibility bus starts
+    // with the display already there.
+    QVERIFY2(display.start(), qPrintable(display.error()));
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package: cpack --preset package, after the build of the same preset (see README).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Futam developers")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // JpegPicture must decode exactly as libjpeg's own djpeg does with the same settings, so every
 // picture here, made at run time or shipped with the game, is also run through djpeg (FUTAM_DJPEG)
 // from the same library and compared pixel for pixel; nothing expected is stored. The game's

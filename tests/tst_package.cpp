@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The install rules and the Debian package that a packager builds: the files
 // laid out, the package's fields, what lintian and hardening-check say of it,
 // and the game installed with apt, started from /usr/games as the menu starts

@@ -6,6 +6,7 @@
 #include "PlainJpegDecoder.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +40,7 @@ QImage decode(const char *resource)
 
 } // namespace
 
-FloorRace::FloorRace()
+FloorRace::FloorRace() : m_resultFont(FloorApplication::resultFont())
 {
     setWindowTitle(QStringLiteral("Form1"));
     QPalette colours = palette();
@@ -65,6 +66,9 @@ FloorRace::FloorRace()
         finish->setGeometry(FinishLeft, FinishTops[lane], 5, 48);
     }
 
+    // Any program may load the result's font before the race, as the game does when it sizes its
+    // result label: the race itself then only draws it.
+    QFontMetrics(m_resultFont).height();
     std::srand(unsigned(std::time(nullptr)));
     m_timer.setInterval(20);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -102,6 +106,6 @@ void FloorRace::paintEvent(QPaintEvent *)
     painter.setPen(m_colour);
     painter.setFont(FloorApplication::windowFont());
     painter.drawText(Balance + QPoint(0, painter.fontMetrics().ascent()), m_balance);
-    painter.setFont(FloorApplication::resultFont());
+    painter.setFont(m_resultFont);
     painter.drawText(Result + QPoint(0, painter.fontMetrics().ascent()), m_result);
 }

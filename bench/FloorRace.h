@@ -31,4 +31,5 @@ private:
     QString m_result;
     QString m_balance = QStringLiteral("1000");
     QColor m_colour = Qt::white;
+    QFont m_resultFont;
 };

@@ -1,12 +1,19 @@
 #include "Application.h"
+#include "DisplayFailure.h"
 #include "Exception.h"
+
+#include <optional>
 
 int main()
 {
-    Application application;
+    std::optional<Application> application;
+    {
+        const DisplayFailure noDisplay;
+        application.emplace();
+    }
     try {
-        application.createForm();
-        application.run();
+        application->createForm();
+        application->run();
     } catch (const Exception &exception) {
         Application::showException(exception);
     } catch (...) {

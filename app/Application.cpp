@@ -2,6 +2,7 @@
 
 #include "ClockSeededRandom.h"
 #include "CrispBevelStyle.h"
+#include "DestroyedWindowWatch.h"
 #include "Exception.h"
 #include "PictureBox.h"
 #include "TForm1.h"
@@ -42,6 +43,7 @@ void Application::createForm()
 void Application::run()
 {
     m_form->show();
+    const DestroyedWindowWatch destroyedWindow(*m_form);
     exec();
 }
 

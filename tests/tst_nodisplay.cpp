@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTest>
 
-class NoDisplay : public QObject
+class TestNoDisplay : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ QString displayWithoutServer()
 
 } // namespace
 
-void NoDisplay::saysWhichDisplayAndFails_data()
+void TestNoDisplay::saysWhichDisplayAndFails_data()
 {
     QTest::addColumn<bool>("displaySet");
     QTest::addColumn<QString>("display");
@@ -45,7 +45,7 @@ void NoDisplay::saysWhichDisplayAndFails_data()
                                   << QStringLiteral("\"nohost:0\"");
 }
 
-void NoDisplay::saysWhichDisplayAndFails()
+void TestNoDisplay::saysWhichDisplayAndFails()
 {
     QFETCH(bool, displaySet);
     QFETCH(QString, display);
@@ -74,5 +74,5 @@ void NoDisplay::saysWhichDisplayAndFails()
     QVERIFY2(!errors.contains(QStringLiteral("einstall")), qPrintable(errors));
 }
 
-QTEST_GUILESS_MAIN(NoDisplay)
+QTEST_GUILESS_MAIN(TestNoDisplay)
 #include "tst_nodisplay.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <QColor>
@@ -6,26 +7,35 @@
 #include <QRect>
 
 // The race window's points and areas in its own coordinates at scale 1, and
-// the colours the game draws there.
+// the colours the game draws there, for the tests and the benchmarks that
+// look at it.
 namespace RaceWindowLayout {
 
-inline const QColor Black(0, 0, 0);
-inline const QColor White(255, 255, 255);
-inline const QColor Won(0, 128, 0);
-inline const QColor Lost(255, 0, 0);
+constexpr QColor Black(0, 0, 0);
+constexpr QColor White(255, 255, 255);
+// The window's background.
+constexpr QColor Desktop(0, 128, 128);
+// The result and the balance after a race.
+constexpr QColor Won(0, 128, 0);
+constexpr QColor Lost(255, 0, 0);
 
 constexpr QPoint UpArrow(298 + 8, 57 + 5);
 constexpr QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
 constexpr QPoint Start(619 + 37, 137 + 12);
 constexpr QPoint NewGame(619 + 37, 168 + 12);
+// The lanes' left edge and their tops, upper to lower; a lane is 48 pixels
+// high, and its racer's box 73 wide at the start.
+constexpr int LaneLeft = 34;
+constexpr int StripTops[] = { 231, 285, 337 };
+// All three lanes, where the racers move.
+constexpr QRect LaneBand(LaneLeft, StripTops[0], 644, StripTops[2] + 48 - StripTops[0]);
 // The middle of the upper lane's finish line, white once the first frame is drawn.
-constexpr QPoint FinishLine(34 + 538, 231 + 24);
+constexpr QPoint FinishLine(LaneLeft + 538, StripTops[0] + 24);
 constexpr QRect ResultArea(223, 154, 250, 40);
 constexpr QRect BalanceArea(218, 24, 150, 13);
 constexpr QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
 constexpr QRect StartCaption(619 + 6, 137 + 5, 63, 15);
-constexpr QRect SnailBox(34, 285, 73, 48);
-constexpr int StripTops[] = { 231, 285, 337 };
+constexpr QRect SnailBox(LaneLeft, StripTops[1], 73, 48);
 
 inline int countColour(const QImage &image, QRect area, QColor colour)
 {

@@ -1,11 +1,13 @@
 #include "Application.h"
 #include "DisplayFailure.h"
 #include "Exception.h"
+#include "SessionBus.h"
 
 #include <optional>
 
 int main()
 {
+    SessionBus::forbidAutolaunch();
     std::optional<Application> application;
     {
         const DisplayFailure noDisplay;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for JpegPicture: every input has its header read and is decoded as true colour
 // and, when it is a colour picture, through the two-pass quantiser as well; a grayscale picture
 // always takes the one-pass gray quantiser. Bad data must end in our Exception; any other
@@ -22,7 +23,7 @@ namespace {
 // seconds under the sanitizers, and a forged header makes one from a few bytes. So only pictures up
 // to sixteen times the game's largest are decoded, where bad data shows just as well, and those
 // with more pixels than the guard's bytes, which the decoder must refuse without allocating.
-constexpr qint64 MaximumPixels = 2048 * 2048;
+constexpr qint64 MaximumPixels = qint64(2048) * 2048;
 
 [[noreturn]] void fail(const char *what)
 {

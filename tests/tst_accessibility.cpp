@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game as a screen reader sees it over AT-SPI: every control named,
 // with its role and state, and a whole game played through the accessibility
 // bus alone.
+#include "AccessibleRaceWindow.h"
 #include "AtSpiClient.h"
 #include "GameLauncher.h"
 #include "RaceWindowLayout.h"
@@ -11,16 +13,9 @@
 #include <QTest>
 
 using Node = AtSpiClient::Node;
+using Entry = AccessibleRaceWindow::Entry;
 
 namespace {
-
-// One object of the window's tree, with the name of the object holding it.
-struct Entry
-{
-    Node node;
-    QString name;
-    QString parent;
-};
 
 // One control as a screen reader finds it; what a row leaves out is that it
 // lies on Form1, is sensitive and takes no focus.
@@ -53,16 +48,16 @@ private slots:
     void closingTakesTheGameOffTheBus();
 
 private:
-    Node findWindow() const;
-    void readTree();
-    Node control(const QString &parent, const QString &name) const;
-    bool gameOnTheBus() const;
+    Node control(const QString &parent, const QString &name) const
+    {
+        return raceWindow->control(parent, name);
+    }
 
     XvfbServer display;
     GameLauncher game { display };
     std::unique_ptr<AtSpiClient> atspi;
+    std::unique_ptr<AccessibleRaceWindow> raceWindow;
     Node window;
-    QList<Entry> tree;
 };
 
 void TestAccessibility::initTestCase()
@@ -77,55 +72,14 @@ void TestAccessibility::initTestCase()
     options.environment
         = { { QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1") } };
     QVERIFY2(game.start(options), qPrintable(game.error()));
-    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).isValid(), 30000);
-    readTree();
+    raceWindow = std::make_unique<AccessibleRaceWindow>(*atspi);
+    QTRY_VERIFY_WITH_TIMEOUT(raceWindow->find(), 30000);
+    window = raceWindow->window();
 }
 
 void TestAccessibility::cleanupTestCase()
 {
     game.kill();
-}
-
-Node TestAccessibility::findWindow() const
-{
-    for (const Node &application : atspi->applications()) {
-        for (const Node &child : atspi->children(application)) {
-            if (atspi->name(child) == QStringLiteral("Form1"))
-                return child;
-        }
-    }
-    return {};
-}
-
-void TestAccessibility::readTree()
-{
-    const auto walk = [this](const auto &self, const Node &node, const QString &name) -> void {
-        for (const Node &child : atspi->children(node)) {
-            const QString childName = atspi->name(child);
-            tree.append({ child, childName, name });
-            self(self, child, childName);
-        }
-    };
-    tree.clear();
-    walk(walk, window, atspi->name(window));
-}
-
-Node TestAccessibility::control(const QString &parent, const QString &name) const
-{
-    for (const Entry &entry : tree) {
-        if (entry.parent == parent && entry.name == name)
-            return entry.node;
-    }
-    return {};
-}
-
-bool TestAccessibility::gameOnTheBus() const
-{
-    for (const Node &application : atspi->applications()) {
-        if (application.service == window.service)
-            return true;
-    }
-    return false;
 }
 
 void TestAccessibility::windowIsAFrameCalledFormOne()
@@ -222,12 +176,12 @@ void TestAccessibility::controlIsNamedWithItsRoleAndState()
 void TestAccessibility::everyControlIsInTheTree()
 {
     QStringList unnamed;
-    for (const Entry &entry : tree) {
+    for (const Entry &entry : raceWindow->tree()) {
         if (entry.name.isEmpty())
             unnamed << atspi->roleName(entry.node) + QStringLiteral(" in ") + entry.parent;
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-    QCOMPARE(tree.size(), 22);
+    QCOMPARE(raceWindow->tree().size(), 22);
 }
 
 void TestAccessibility::balanceAndStakeAreReadable()
@@ -244,46 +198,11 @@ void TestAccessibility::balanceAndStakeAreReadable()
 
 void TestAccessibility::playsAWholeGameThroughTheBus()
 {
-    const Node balance = control("Form1", "Egyenleg");
-    const Node stakeEdit = control("Form1", "Tét");
-    const Node stake = control("Form1", "Tét állítása");
-    const Node choices = control("Form1", "Választott állat");
-    const Node csiga = control("Választott állat", "Csiga");
-    const Node start = control("Form1", "Start");
-    const Node newGame = control("Form1", "New Game");
-
-    QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
-    QTRY_COMPARE(atspi->text(balance), QStringLiteral("950"));
-    QCOMPARE(atspi->text(stakeEdit), QStringLiteral("50"));
-    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 50.0);
-    QVERIFY(atspi->hasState(choices, AtSpiClient::Sensitive));
-    QVERIFY(atspi->hasState(csiga, AtSpiClient::Sensitive));
-
-    // A value between steps goes as far as whole steps go.
-    QVERIFY(atspi->setValue(stake, 175));
-    QTRY_COMPARE(atspi->value(stake, "CurrentValue").toDouble(), 150.0);
-    QCOMPARE(atspi->text(stakeEdit), QStringLiteral("150"));
-    QCOMPARE(atspi->text(balance), QStringLiteral("850"));
-
-    QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
-    QVERIFY(atspi->doAction(csiga, 0));
-    QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
-    QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
-
-    QVERIFY(atspi->doAction(start, 0));
-    QTRY_VERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
-    QVERIFY(!atspi->hasState(stake, AtSpiClient::Sensitive));
-    QTRY_VERIFY_WITH_TIMEOUT(atspi->hasState(newGame, AtSpiClient::Sensitive), 15000);
-    const QString result = atspi->text(control("Form1", "Eredmény"));
-    QVERIFY2(result == QStringLiteral("Nyertél") || result == QStringLiteral("Vesztettél"),
-        qPrintable(result));
-    const QString left = result == QStringLiteral("Nyertél") ? "1150" : "850";
-    QCOMPARE(atspi->text(balance), left + QStringLiteral(" Forintod maradt"));
-
-    QVERIFY(atspi->doAction(newGame, 0));
-    QTRY_VERIFY(!atspi->hasState(csiga, AtSpiClient::Checked));
-    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 0.0);
-    QVERIFY(atspi->hasState(stake, AtSpiClient::Sensitive));
+    QString result;
+    raceWindow->betAndRace(&result);
+    if (QTest::currentTestFailed())
+        return;
+    raceWindow->startNewGame();
 }
 
 // With a bet open and nothing chosen, as at the start and after New Game.
@@ -306,7 +225,7 @@ void TestAccessibility::clickOnAChoiceShowsOnTheBus()
 void TestAccessibility::closingTakesTheGameOffTheBus()
 {
     QVERIFY2(game.close(), qPrintable(game.error()));
-    QTRY_VERIFY(!gameOnTheBus());
+    QTRY_VERIFY(!raceWindow->isOnTheBus());
 }
 
 QTEST_GUILESS_MAIN(TestAccessibility)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game on a real X display: started, looked at, played with the
 // mouse at the window's own coordinates or with the keyboard alone, and closed.
 #include "GameLauncher.h"
@@ -68,14 +69,8 @@ void TestRealProgram::showsTheRaceWindow()
     // The first frame may still be on its way when the window is mapped.
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
         && shot.pixelColor(FinishLine) == White);
-    for (const int top : StripTops) {
-        const int middle = top + 24;
-        QCOMPARE(shot.pixelColor(34 + 300, middle), Black);
-        QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
-        for (int x = 537; x <= 539; ++x)
-            QCOMPARE(shot.pixelColor(34 + x, middle), White);
-        QCOMPARE(shot.pixelColor(34 + 540, middle), Black);
-    }
+    const QString fault = laneFault(shot);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
     closeAndExpectZero();
 }

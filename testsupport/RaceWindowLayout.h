@@ -3,8 +3,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
+
+#include <utility>
 
 // The race window's points and areas in its own coordinates at scale 1, and
 // the colours the game draws there, for the tests and the benchmarks that
@@ -44,6 +48,30 @@ inline int countColour(const QImage &image, QRect area, QColor colour)
         for (int x = area.left(); x <= area.right(); ++x)
             count += image.pixelColor(x, y) == colour;
     return count;
+}
+
+// The first pixel of the three lanes that is not as the game draws them, or
+// nothing: each strip black, and its finish line white within a black outline.
+inline QString laneFault(const QImage &window)
+{
+    QList<std::pair<QPoint, QColor>> expected;
+    for (const int top : StripTops) {
+        const int middle = top + 24;
+        expected.append({ QPoint(LaneLeft + 300, middle), Black });
+        expected.append({ QPoint(LaneLeft + 536, middle), Black });
+        for (int x = 537; x <= 539; ++x)
+            expected.append({ QPoint(LaneLeft + x, middle), White });
+        expected.append({ QPoint(LaneLeft + 540, middle), Black });
+    }
+    for (const auto &[at, colour] : expected) {
+        const QColor seen = window.pixelColor(at);
+        if (seen != colour)
+            return QStringLiteral("(%1, %2) is %3, not %4")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(seen.name(), colour.name());
+    }
+    return {};
 }
 
 } // namespace RaceWindowLayout

@@ -2,9 +2,11 @@
 // The floor under the game's start: the race window's first frame at the least cost.
 #include "FloorWindow.h"
 #include "FloorApplication.h"
+#include "SessionBus.h"
 
 int main()
 {
+    SessionBus::forbidAutolaunch();
     FloorApplication application;
     FloorWindow window;
     window.show();

@@ -291,6 +291,22 @@ QString builtIn(const char *name)
     return QStringLiteral(FUTAM_PICTURES_DIR "/%1.jpg").arg(QLatin1String(name));
 }
 
+enum class RowFile { NoFile, Read, Missing, Unreadable };
+
+// A row decodes its own stream, or the picture file it names, read into stream here.
+RowFile readRowFile(const QString &file, QByteArray &stream)
+{
+    if (file.isEmpty())
+        return RowFile::NoFile;
+    QFile picture(file);
+    if (!picture.exists())
+        return RowFile::Missing;
+    if (!picture.open(QIODevice::ReadOnly))
+        return RowFile::Unreadable;
+    stream = picture.readAll();
+    return RowFile::Read;
+}
+
 } // namespace
 
 class TestJpegPicture : public QObject
@@ -398,13 +414,10 @@ void TestJpegPicture::decodesLikeDjpeg()
     QFETCH(QString, file);
     QFETCH(bool, gray);
     QFETCH(ColourOutput, colourOutput);
-    if (!file.isEmpty()) {
-        QFile picture(file);
-        if (!picture.exists())
-            QSKIP(qPrintable(file + QStringLiteral(" is missing")));
-        QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(picture.errorString()));
-        stream = picture.readAll();
-    }
+    const RowFile read = readRowFile(file, stream);
+    if (read == RowFile::Missing)
+        QSKIP(qPrintable(file + QStringLiteral(" is missing")));
+    QVERIFY2(read != RowFile::Unreadable, qPrintable(file + QStringLiteral(" cannot be read")));
 
     const Djpeg djpeg = runDjpeg(stream, djpegOptions(gray, colourOutput), m_folder.path());
     QVERIFY2(djpeg.error.isEmpty(), qPrintable(djpeg.error));
@@ -466,13 +479,10 @@ void TestJpegPicture::trueColour32HoldsTheSameColours()
     QFETCH(ColourOutput, colourOutput);
     if (colourOutput == ColourOutput::Palette)
         QSKIP("a palette is the same whatever the true-colour layout");
-    if (!file.isEmpty()) {
-        QFile picture(file);
-        if (!picture.exists())
-            QSKIP(qPrintable(file + QStringLiteral(" is missing")));
-        QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(picture.errorString()));
-        stream = picture.readAll();
-    }
+    const RowFile read = readRowFile(file, stream);
+    if (read == RowFile::Missing)
+        QSKIP(qPrintable(file + QStringLiteral(" is missing")));
+    QVERIFY2(read != RowFile::Unreadable, qPrintable(file + QStringLiteral(" cannot be read")));
 
     const JpegPicture threeBytes(stream, ColourOutput::TrueColour);
     const JpegPicture fourBytes(stream, ColourOutput::TrueColour32);
@@ -514,13 +524,10 @@ void TestJpegPicture::grayscalePaletteHasEvenlySpacedGrays()
     QFETCH(QByteArray, stream);
     QFETCH(QString, file);
     QFETCH(ColourOutput, colourOutput);
-    if (!file.isEmpty()) {
-        if (!QFile::exists(file))
-            QSKIP(qPrintable(file + QStringLiteral(" is missing")));
-        QFile picture(file);
-        QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(picture.errorString()));
-        stream = picture.readAll();
-    }
+    const RowFile read = readRowFile(file, stream);
+    if (read == RowFile::Missing)
+        QSKIP(qPrintable(file + QStringLiteral(" is missing")));
+    QVERIFY2(read != RowFile::Unreadable, qPrintable(file + QStringLiteral(" cannot be read")));
 
     const JpegPicture picture(stream, colourOutput);
     const QImage &image = picture.image();

@@ -1,14 +1,10 @@
 #include "Application.h"
 
-#include "ClockSeededRandom.h"
-#include "CrispBevelStyle.h"
+#include "CRuntimeRandom.h"
 #include "Exception.h"
-#include "PictureBox.h"
 #include "TForm1.h"
 
 #include <QMessageBox>
-#include <QScreen>
-#include <QStyleFactory>
 
 TForm1 *Form1 = nullptr;
 
@@ -24,18 +20,13 @@ Application::Application() : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
-    const bool fewColours = primaryScreen() && primaryScreen()->depth() <= 8;
-    PictureBox::setColourOutput(
-        fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour);
-    // The application owns its style and deletes it at exit, which the analyzer cannot see.
-    setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
-} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+}
 
 Application::~Application() = default;
 
 void Application::createForm()
 {
-    m_form = std::make_unique<TForm1>(std::make_unique<ClockSeededRandom>());
+    m_form = std::make_unique<TForm1>(std::make_unique<CRuntimeRandom>());
     Form1 = m_form.get();
 }
 

@@ -27,8 +27,7 @@ Rgb Pixels::at(int x, int y) const
 
 DisplayWatcher::DisplayWatcher()
 {
-    m_connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(m_connection))
+    if (m_x.hasError())
         throw std::runtime_error("cannot open the X display");
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
 
@@ -44,11 +43,6 @@ DisplayWatcher::DisplayWatcher()
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(m_connection);
-}
-
-DisplayWatcher::~DisplayWatcher()
-{
-    xcb_disconnect(m_connection);
 }
 
 bool DisplayWatcher::waitForEvent(Clock::time_point deadline)
@@ -131,17 +125,10 @@ Pixels DisplayWatcher::grab(xcb_window_t window, Rect area)
     return Pixels(area, std::move(data));
 }
 
-xcb_atom_t DisplayWatcher::atom(const char *name)
-{
-    auto value = reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
-    return value ? value->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)
 {
     auto property = reply(xcb_get_property_reply(m_connection,
-        xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        xcb_get_property(m_connection, 0, window, m_x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!property || xcb_get_property_value_length(property.get()) != 4)
         return 0;
@@ -150,14 +137,5 @@ std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)
 
 void DisplayWatcher::requestClose(xcb_window_t window)
 {
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(
-        m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(m_connection);
+    m_x.requestClose(window);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "XcbConnection.h"
+
 #include <xcb/damage.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
@@ -51,7 +52,6 @@ public:
     };
 
     DisplayWatcher();
-    ~DisplayWatcher();
     DisplayWatcher(const DisplayWatcher &) = delete;
     DisplayWatcher &operator=(const DisplayWatcher &) = delete;
 
@@ -74,10 +74,10 @@ public:
 
 private:
     bool waitForEvent(Clock::time_point deadline);
-    xcb_atom_t atom(const char *name);
     std::uint32_t windowPid(xcb_window_t window);
 
-    xcb_connection_t *m_connection = nullptr;
+    XcbConnection m_x;
+    xcb_connection_t *m_connection = m_x.get();
     xcb_window_t m_root = 0;
     std::uint8_t m_damageEvent = 0;
     xcb_damage_damage_t m_damage = 0;

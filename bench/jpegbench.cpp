@@ -16,17 +16,18 @@ namespace {
 
 const char *const Pictures[] = { "grandstand", "octopus", "snail", "jaguar" };
 
+// The same files that are built into the game.
 QByteArray readPicture(const std::string &name)
 {
-    QFile file(QString::fromStdString(":/pictures/" + name + ".jpg"));
+    QFile file(QString::fromStdString(FUTAM_PICTURES_DIR "/" + name + ".jpg"));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("The built-in picture %s is missing", name.c_str());
+        qFatal("The picture %s is missing", name.c_str());
     return file.readAll();
 }
 
 void decodeThroughJpegPicture(benchmark::State &state, const QByteArray &stream)
 {
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         const JpegPicture picture(stream);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
@@ -35,7 +36,7 @@ void decodeThroughJpegPicture(benchmark::State &state, const QByteArray &stream)
 void decodeWithPlainLibjpeg(benchmark::State &state, const QByteArray &stream)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(stream.constData());
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         const auto pixels = PlainJpegDecoder::decode(data, std::size_t(stream.size()));
         benchmark::DoNotOptimize(pixels.get());
     }

@@ -3,6 +3,7 @@
 // memory, and for the game one race: its CPU time and the rhythm of its ticks.
 #include "BenchProcess.h"
 #include "DisplayWatcher.h"
+#include "RaceWindowLayout.h"
 #include "Samples.h"
 
 #include <cstdio>
@@ -12,17 +13,28 @@
 
 namespace {
 
+using RaceWindowLayout::LaneLeft;
+using RaceWindowLayout::StripTops;
 using std::chrono::milliseconds;
 
-const int StripTops[] = { 231, 285, 337 };
-const Rect LaneBand { 34, 231, 644, 154 };
-const Rect ResultArea { 223, 154, 250, 40 };
+Rect rect(QRect area)
+{
+    return { area.x(), area.y(), area.width(), area.height() };
+}
+
+Rgb rgb(QColor colour)
+{
+    return { colour.red(), colour.green(), colour.blue() };
+}
+
+const Rect LaneBand = rect(RaceWindowLayout::LaneBand);
+const Rect ResultArea = rect(RaceWindowLayout::ResultArea);
+const Rgb Black = rgb(RaceWindowLayout::Black);
+const Rgb White = rgb(RaceWindowLayout::White);
+const Rgb Won = rgb(RaceWindowLayout::Won);
+const Rgb Lost = rgb(RaceWindowLayout::Lost);
 const Rect BareLabel { 20, 20, 200, 20 };
-const Rgb Black { 0, 0, 0 };
-const Rgb White { 255, 255, 255 };
 const Rgb BareBackground { 239, 239, 239 };
-const Rgb Won { 0, 128, 0 };
-const Rgb Lost { 255, 0, 0 };
 
 // Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
 const auto FrameGap = milliseconds(5);
@@ -65,10 +77,10 @@ bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
 {
     for (const int top : StripTops) {
         const int middle = top + 24;
-        if (!allOf(display, window, { 34 + 300, middle, 10, 1 }, Black)
-            || !allOf(display, window, { 34 + 537, middle, 3, 1 }, White)
-            || !allOf(display, window, { 36, top + 2, 1, 1 }, White)
-            || !allOf(display, window, { 104, top + 2, 1, 1 }, White))
+        if (!allOf(display, window, { LaneLeft + 300, middle, 10, 1 }, Black)
+            || !allOf(display, window, { LaneLeft + 537, middle, 3, 1 }, White)
+            || !allOf(display, window, { LaneLeft + 2, top + 2, 1, 1 }, White)
+            || !allOf(display, window, { LaneLeft + 70, top + 2, 1, 1 }, White))
             return false;
     }
     return showsGrandstand(display, window, 10, 10) && showsGrandstand(display, window, 400, 100)
@@ -110,10 +122,10 @@ void settle(DisplayWatcher &display)
     }
 }
 
-void click(xcb_window_t window, int x, int y)
+void click(xcb_window_t window, QPoint at)
 {
     BenchProcess::run({ "xdotool", "mousemove", "--sync", "--window", std::to_string(window),
-        std::to_string(x), std::to_string(y), "click", "1" });
+        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
 }
 
 struct Figures
@@ -133,15 +145,16 @@ struct RaceFigures
 
 void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, RaceFigures *figures)
 {
-    click(window, 306, 62);
-    click(window, 73, 70);
+    click(window, RaceWindowLayout::UpArrow);
+    click(window, RaceWindowLayout::Csiga);
     settle(display);
 
     const double statBefore = game.cpuSecondsFromStat();
     const double schedBefore = game.cpuSecondsFromSchedstat();
     const Clock::time_point started = Clock::now();
-    BenchProcess startClick(
-        { "xdotool", "mousemove", "--window", std::to_string(window), "656", "149", "click", "1" });
+    const QPoint start = RaceWindowLayout::Start;
+    BenchProcess startClick({ "xdotool", "mousemove", "--window", std::to_string(window),
+        std::to_string(start.x()), std::to_string(start.y()), "click", "1" });
 
     Samples ticks;
     Clock::time_point lastMove {};
@@ -179,7 +192,7 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
         schedCpu * 1000, statCpu * 1000, ticks.count() + 1, ticks.median(), ticks.percentile(100));
 
     settle(display);
-    click(window, 656, 180);
+    click(window, RaceWindowLayout::NewGame);
 }
 
 void measure(DisplayWatcher &display, const std::string &program, bool isGame, Figures *figures,

@@ -22,7 +22,7 @@ namespace {
 // seconds under the sanitizers, and a forged header makes one from a few bytes. So only pictures up
 // to sixteen times the game's largest are decoded, where bad data shows just as well, and those
 // with more pixels than the guard's bytes, which the decoder must refuse without allocating.
-constexpr qint64 maximumPixels = 2048 * 2048;
+constexpr qint64 MaximumPixels = qint64(2048) * 2048;
 
 [[noreturn]] void fail(const char *what)
 {
@@ -38,7 +38,7 @@ void check(const JpegPicture &picture, const QImage &image)
         = picture.components() == 1 || picture.colourOutput() == JpegPicture::ColourOutput::Palette;
     if (image.format() != (indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888))
         fail("the image is not in the format asked for");
-    if (indexed && (image.colorCount() < 1 || image.colorCount() > JpegPicture::paletteSize))
+    if (indexed && (image.colorCount() < 1 || image.colorCount() > JpegPicture::PaletteSize))
         fail("the palette is empty or too large");
 }
 
@@ -52,8 +52,8 @@ int decode(const QByteArray &stream, JpegPicture::ColourOutput colourOutput)
         return 0;
     }
     const qint64 pixels = qint64(picture->size().width()) * picture->size().height();
-    const bool beyondGuard = pixels > JpegPicture::maximumImageBytes;
-    if (pixels > maximumPixels && !beyondGuard)
+    const bool beyondGuard = pixels > JpegPicture::MaximumImageBytes;
+    if (pixels > MaximumPixels && !beyondGuard)
         return picture->components();
     bool failed = false;
     QString failure;

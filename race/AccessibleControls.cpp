@@ -3,28 +3,30 @@
 #include "AccessibleLabel.h"
 #include "AccessibleUpDown.h"
 #include "AutoSizeLabel.h"
+#include "BevelPanel.h"
+#include "PictureBox.h"
+#include "RectangleShape.h"
+#include "TForm1.h"
 #include "UpDownArrows.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
-// Qt asks by class name, so a renamed control loses its role here.
-QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
+// Qt passes the name of each class in the object's ancestry in turn; the object's own type is
+// what decides, so a renamed control keeps its role.
+QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 {
-    if (!object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("TForm1"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("PictureBox") || className == QLatin1String("RectangleShape"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String("BevelPanel"))
-        return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (className == QLatin1String("AutoSizeLabel"))
-        return new AccessibleLabel(static_cast<AutoSizeLabel *>(widget));
-    if (className == QLatin1String("UpDownArrows"))
-        return new AccessibleUpDown(static_cast<UpDownArrows *>(widget));
+    if (auto *form = qobject_cast<TForm1 *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (qobject_cast<PictureBox *>(object) || qobject_cast<RectangleShape *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (auto *panel = qobject_cast<BevelPanel *>(object))
+        return new QAccessibleWidget(panel, QAccessible::Pane);
+    if (auto *label = qobject_cast<AutoSizeLabel *>(object))
+        return new AccessibleLabel(label);
+    if (auto *arrows = qobject_cast<UpDownArrows *>(object))
+        return new AccessibleUpDown(arrows);
     return nullptr;
 }
 

@@ -5,13 +5,15 @@
 #include <QMetaObject>
 #include <QPainter>
 
-JpegPicture::ColourOutput PictureBox::s_colourOutput = JpegPicture::ColourOutput::TrueColour;
-
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }
 
 void PictureBox::setColourOutput(JpegPicture::ColourOutput output)
 {
-    s_colourOutput = output;
+    if (output == m_colourOutput)
+        return;
+    m_colourOutput = output;
+    if (m_picture)
+        setPicture(m_resource);
 }
 
 void PictureBox::setPicture(const QString &resource)
@@ -21,7 +23,7 @@ void PictureBox::setPicture(const QString &resource)
     m_scaled = QPixmap();
     m_failed = false;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_picture.emplace(JpegPicture::fromResource(resource, s_colourOutput));
+    m_picture.emplace(JpegPicture::fromResource(resource, m_colourOutput));
     update();
 }
 

@@ -19,8 +19,9 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    // How colour pictures are decoded, chosen once at start-up from the display.
-    static void setColourOutput(JpegPicture::ColourOutput output);
+    // How colour pictures are decoded, chosen at start-up from the display; the window sets it
+    // after its description has set the picture, which has not been decoded by then.
+    void setColourOutput(JpegPicture::ColourOutput output);
 
     QString pictureResource() const { return m_resource; }
     // Reads the picture's header only.
@@ -33,8 +34,7 @@ protected:
 private:
     void prepareScaled();
 
-    static JpegPicture::ColourOutput s_colourOutput;
-
+    JpegPicture::ColourOutput m_colourOutput = JpegPicture::ColourOutput::TrueColour;
     QString m_resource;
     std::optional<JpegPicture> m_picture;
     QPixmap m_scaled;

@@ -27,6 +27,8 @@ class TForm1 : public QWidget
 public:
     static constexpr int TimerInterval = 20;
     static constexpr std::int32_t StartingBalance = 1000;
+    // A racer's step is a draw modulo this, so 0 to 14 pixels.
+    static constexpr int StepCount = 15;
 
     explicit TForm1(std::unique_ptr<RandomSource> random, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -52,10 +54,10 @@ private:
 
     void settle(const QString &result, QColor colour, std::int32_t change);
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TForm1> m_ui;
     QTimer Timer1;
-    std::array<Lane, 3> lanes;
-    std::unique_ptr<RandomSource> random;
+    std::array<Lane, 3> m_lanes;
+    std::unique_ptr<RandomSource> m_random;
     std::int32_t Balance = 0;
     std::int32_t WinLane = 0;
 };

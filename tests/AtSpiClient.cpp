@@ -138,3 +138,21 @@ bool AtSpiClient::doAction(const Node &node, int index) const
     const QDBusMessage reply = call(node, "org.a11y.atspi.Action", "DoAction", { index });
     return !reply.arguments().isEmpty() && reply.arguments().first().toBool();
 }
+
+QRect AtSpiClient::extentsInWindow(const Node &node) const
+{
+    const uint windowCoordinates = 1;
+    const QDBusMessage reply
+        = call(node, "org.a11y.atspi.Component", "GetExtents", { windowCoordinates });
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    const QDBusArgument box = reply.arguments().first().value<QDBusArgument>();
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QRect(x, y, width, height);
+}

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -51,6 +52,9 @@ public:
     // A property of the Value interface: CurrentValue, MinimumValue, ...
     QVariant value(const Node &node, const char *property) const;
     bool setValue(const Node &node, double value) const;
+    // Where the object is, in its window's coordinates; an empty rectangle
+    // when it has no Component interface.
+    QRect extentsInWindow(const Node &node) const;
     bool doAction(const Node &node, int index) const;
 
 private:

@@ -1,13 +1,10 @@
 #include "X11Session.h"
 
+#include "XcbConnection.h"
+
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 
 QByteArray X11Session::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
@@ -73,25 +70,5 @@ void X11Session::key(quint32 window, const QString &keys)
 
 void X11Session::requestClose(quint32 window)
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const auto atom = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return value;
-    };
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    // Wait for the server to take the request: a message sent just before the
-    // connection closes can be lost.
-    std::free(xcb_request_check(connection,
-        xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-            reinterpret_cast<const char *>(&message))));
-    xcb_disconnect(connection);
+    XcbConnection().requestClose(window);
 }

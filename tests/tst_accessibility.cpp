@@ -1,28 +1,36 @@
 // The real game as a screen reader sees it over AT-SPI: every control named,
 // with its role and state, and a whole game played through the accessibility
 // bus alone.
+#include "AccessibleRaceWindow.h"
 #include "AtSpiClient.h"
+#include "GameLauncher.h"
 #include "RaceWindowLayout.h"
+#include "TForm1.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QProcess>
 #include <QTest>
 
 using Node = AtSpiClient::Node;
+using Entry = AccessibleRaceWindow::Entry;
 
 namespace {
 
-// One object of the window's tree, with the name of the object holding it.
-struct Entry
+// One control as a screen reader finds it; what a row leaves out is that it
+// lies on Form1, is sensitive and takes no focus.
+struct TreeRow
 {
-    Node node;
-    QString name;
-    QString parent;
+    const char *tag = nullptr;
+    const char *parent = "Form1";
+    const char *name = nullptr;
+    const char *role = nullptr;
+    bool sensitive = true;
+    bool focusable = false;
 };
 
 } // namespace
 
-class Accessibility : public QObject
+class TestAccessibility : public QObject
 {
     Q_OBJECT
 
@@ -39,91 +47,48 @@ private slots:
     void closingTakesTheGameOffTheBus();
 
 private:
-    Node findWindow() const;
-    void readTree();
-    Node control(const QString &parent, const QString &name) const;
-    bool gameOnTheBus() const;
+    Node control(const QString &parent, const QString &name) const
+    {
+        return raceWindow->control(parent, name);
+    }
 
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
     std::unique_ptr<AtSpiClient> atspi;
+    std::unique_ptr<AccessibleRaceWindow> raceWindow;
     Node window;
-    QList<Entry> tree;
 };
 
-void Accessibility::initTestCase()
+void TestAccessibility::initTestCase()
 {
+    // The display first, as on a desktop, where the accessibility bus starts
+    // with the display already there.
+    QVERIFY2(display.start(), qPrintable(display.error()));
     atspi = std::make_unique<AtSpiClient>();
     QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    game.setProcessEnvironment(environment);
-    // A sanitizer's report goes to stderr.
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(FUTAM_BINARY), {});
-    QVERIFY(game.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow()).isValid(), 30000);
-    readTree();
+    GameLauncher::Options options;
+    options.environment
+        = { { QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1") } };
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    raceWindow = std::make_unique<AccessibleRaceWindow>(*atspi);
+    QTRY_VERIFY_WITH_TIMEOUT(raceWindow->find(), 30000);
+    window = raceWindow->window();
 }
 
-void Accessibility::cleanupTestCase()
+void TestAccessibility::cleanupTestCase()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
+    game.kill();
 }
 
-Node Accessibility::findWindow() const
-{
-    for (const Node &application : atspi->applications()) {
-        for (const Node &child : atspi->children(application)) {
-            if (atspi->name(child) == QStringLiteral("Form1"))
-                return child;
-        }
-    }
-    return {};
-}
-
-void Accessibility::readTree()
-{
-    const auto walk = [this](const auto &self, const Node &node, const QString &name) -> void {
-        for (const Node &child : atspi->children(node)) {
-            const QString childName = atspi->name(child);
-            tree.append({ child, childName, name });
-            self(self, child, childName);
-        }
-    };
-    tree.clear();
-    walk(walk, window, atspi->name(window));
-}
-
-Node Accessibility::control(const QString &parent, const QString &name) const
-{
-    for (const Entry &entry : tree) {
-        if (entry.parent == parent && entry.name == name)
-            return entry.node;
-    }
-    return {};
-}
-
-bool Accessibility::gameOnTheBus() const
-{
-    for (const Node &application : atspi->applications()) {
-        if (application.service == window.service)
-            return true;
-    }
-    return false;
-}
-
-void Accessibility::windowIsAFrameCalledFormOne()
+void TestAccessibility::windowIsAFrameCalledFormOne()
 {
     QCOMPARE(atspi->name(window), QStringLiteral("Form1"));
     QCOMPARE(atspi->roleName(window), QStringLiteral("frame"));
     QVERIFY(atspi->hasState(window, AtSpiClient::Showing));
 }
 
-void Accessibility::controlIsNamedWithItsRoleAndState_data()
+void TestAccessibility::controlIsNamedWithItsRoleAndState_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("name");
@@ -131,36 +96,65 @@ void Accessibility::controlIsNamedWithItsRoleAndState_data()
     QTest::addColumn<bool>("sensitive");
     QTest::addColumn<bool>("focusable");
 
-    const auto row = [](const char *tag, const char *parent, const char *name, const char *role,
-                         bool sensitive, bool focusable) {
-        QTest::newRow(tag) << QString::fromUtf8(parent) << QString::fromUtf8(name)
-                           << QString::fromLatin1(role) << sensitive << focusable;
+    const auto row = [](const TreeRow &control) {
+        QTest::newRow(control.tag)
+            << QString::fromUtf8(control.parent) << QString::fromUtf8(control.name)
+            << QString::fromLatin1(control.role) << control.sensitive << control.focusable;
     };
-    row("Image1", "Form1", "Lelátó", "graphic", true, false);
-    row("Label1", "Form1", "Egyenleg", "label", true, false);
-    row("Label2", "Form1", "Eredmény", "label", true, false);
-    row("Panel1", "Form1", "Első pálya", "panel", true, false);
-    row("Image2", "Első pálya", "Polip", "graphic", true, false);
-    row("Shape1", "Első pálya", "Célvonal", "graphic", true, false);
-    row("Panel2", "Form1", "Második pálya", "panel", true, false);
-    row("Image3", "Második pálya", "Csiga", "graphic", true, false);
-    row("Shape2", "Második pálya", "Célvonal", "graphic", true, false);
-    row("Panel3", "Form1", "Harmadik pálya", "panel", true, false);
-    row("Image4", "Harmadik pálya", "Jaguár", "graphic", true, false);
-    row("Shape3", "Harmadik pálya", "Célvonal", "graphic", true, false);
-    row("BitBtn1", "Form1", "Start", "push button", false, true);
-    row("BitBtn2", "Form1", "New Game", "push button", false, true);
-    row("Edit1", "Form1", "Tét", "text", true, true);
-    row("UpDown1", "Form1", "Tét állítása", "spin box", true, true);
-    row("up arrow", "Tét állítása", "Tét növelése", "push button", true, false);
-    row("down arrow", "Tét állítása", "Tét csökkentése", "push button", true, false);
-    row("GroupBox1", "Form1", "Választott állat", "panel", false, false);
-    row("RadioButton1", "Választott állat", "Polip", "radio button", false, true);
-    row("RadioButton2", "Választott állat", "Csiga", "radio button", false, true);
-    row("RadioButton3", "Választott állat", "Jaguár", "radio button", false, true);
+    row({ .tag = "Image1", .name = "Lelátó", .role = "graphic" });
+    row({ .tag = "Label1", .name = "Egyenleg", .role = "label" });
+    row({ .tag = "Label2", .name = "Eredmény", .role = "label" });
+    row({ .tag = "Panel1", .name = "Első pálya", .role = "panel" });
+    row({ .tag = "Image2", .parent = "Első pálya", .name = "Polip", .role = "graphic" });
+    row({ .tag = "Shape1", .parent = "Első pálya", .name = "Célvonal", .role = "graphic" });
+    row({ .tag = "Panel2", .name = "Második pálya", .role = "panel" });
+    row({ .tag = "Image3", .parent = "Második pálya", .name = "Csiga", .role = "graphic" });
+    row({ .tag = "Shape2", .parent = "Második pálya", .name = "Célvonal", .role = "graphic" });
+    row({ .tag = "Panel3", .name = "Harmadik pálya", .role = "panel" });
+    row({ .tag = "Image4", .parent = "Harmadik pálya", .name = "Jaguár", .role = "graphic" });
+    row({ .tag = "Shape3", .parent = "Harmadik pálya", .name = "Célvonal", .role = "graphic" });
+    row({ .tag = "BitBtn1",
+        .name = "Start",
+        .role = "push button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "BitBtn2",
+        .name = "New Game",
+        .role = "push button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "Edit1", .name = "Tét", .role = "text", .focusable = true });
+    row({ .tag = "UpDown1", .name = "Tét állítása", .role = "spin box", .focusable = true });
+    row({ .tag = "up arrow",
+        .parent = "Tét állítása",
+        .name = "Tét növelése",
+        .role = "push button" });
+    row({ .tag = "down arrow",
+        .parent = "Tét állítása",
+        .name = "Tét csökkentése",
+        .role = "push button" });
+    row({ .tag = "GroupBox1", .name = "Választott állat", .role = "panel", .sensitive = false });
+    row({ .tag = "RadioButton1",
+        .parent = "Választott állat",
+        .name = "Polip",
+        .role = "radio button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "RadioButton2",
+        .parent = "Választott állat",
+        .name = "Csiga",
+        .role = "radio button",
+        .sensitive = false,
+        .focusable = true });
+    row({ .tag = "RadioButton3",
+        .parent = "Választott állat",
+        .name = "Jaguár",
+        .role = "radio button",
+        .sensitive = false,
+        .focusable = true });
 }
 
-void Accessibility::controlIsNamedWithItsRoleAndState()
+void TestAccessibility::controlIsNamedWithItsRoleAndState()
 {
     QFETCH(QString, parent);
     QFETCH(QString, name);
@@ -178,20 +172,20 @@ void Accessibility::controlIsNamedWithItsRoleAndState()
     QVERIFY(!atspi->hasState(node, AtSpiClient::Checked));
 }
 
-void Accessibility::everyControlIsInTheTree()
+void TestAccessibility::everyControlIsInTheTree()
 {
     QStringList unnamed;
-    for (const Entry &entry : tree) {
+    for (const Entry &entry : raceWindow->tree()) {
         if (entry.name.isEmpty())
             unnamed << atspi->roleName(entry.node) + QStringLiteral(" in ") + entry.parent;
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-    QCOMPARE(tree.size(), 22);
+    QCOMPARE(raceWindow->tree().size(), 22);
 }
 
-void Accessibility::balanceAndStakeAreReadable()
+void TestAccessibility::balanceAndStakeAreReadable()
 {
-    QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QStringLiteral("1000"));
+    QCOMPARE(atspi->text(control("Form1", "Egyenleg")), QString::number(TForm1::StartingBalance));
     QCOMPARE(atspi->text(control("Form1", "Eredmény")), QString());
     QCOMPARE(atspi->text(control("Form1", "Tét")), QStringLiteral("0"));
     const Node stake = control("Form1", "Tét állítása");
@@ -201,52 +195,17 @@ void Accessibility::balanceAndStakeAreReadable()
     QCOMPARE(atspi->value(stake, "MinimumIncrement").toDouble(), 50.0);
 }
 
-void Accessibility::playsAWholeGameThroughTheBus()
+void TestAccessibility::playsAWholeGameThroughTheBus()
 {
-    const Node balance = control("Form1", "Egyenleg");
-    const Node stakeEdit = control("Form1", "Tét");
-    const Node stake = control("Form1", "Tét állítása");
-    const Node choices = control("Form1", "Választott állat");
-    const Node csiga = control("Választott állat", "Csiga");
-    const Node start = control("Form1", "Start");
-    const Node newGame = control("Form1", "New Game");
-
-    QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
-    QTRY_COMPARE(atspi->text(balance), QStringLiteral("950"));
-    QCOMPARE(atspi->text(stakeEdit), QStringLiteral("50"));
-    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 50.0);
-    QVERIFY(atspi->hasState(choices, AtSpiClient::Sensitive));
-    QVERIFY(atspi->hasState(csiga, AtSpiClient::Sensitive));
-
-    // A value between steps goes as far as whole steps go.
-    QVERIFY(atspi->setValue(stake, 175));
-    QTRY_COMPARE(atspi->value(stake, "CurrentValue").toDouble(), 150.0);
-    QCOMPARE(atspi->text(stakeEdit), QStringLiteral("150"));
-    QCOMPARE(atspi->text(balance), QStringLiteral("850"));
-
-    QVERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
-    QVERIFY(atspi->doAction(csiga, 0));
-    QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
-    QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
-
-    QVERIFY(atspi->doAction(start, 0));
-    QTRY_VERIFY(!atspi->hasState(start, AtSpiClient::Sensitive));
-    QVERIFY(!atspi->hasState(stake, AtSpiClient::Sensitive));
-    QTRY_VERIFY_WITH_TIMEOUT(atspi->hasState(newGame, AtSpiClient::Sensitive), 15000);
-    const QString result = atspi->text(control("Form1", "Eredmény"));
-    QVERIFY2(result == QStringLiteral("Nyertél") || result == QStringLiteral("Vesztettél"),
-        qPrintable(result));
-    const QString left = result == QStringLiteral("Nyertél") ? "1150" : "850";
-    QCOMPARE(atspi->text(balance), left + QStringLiteral(" Forintod maradt"));
-
-    QVERIFY(atspi->doAction(newGame, 0));
-    QTRY_VERIFY(!atspi->hasState(csiga, AtSpiClient::Checked));
-    QCOMPARE(atspi->value(stake, "CurrentValue").toDouble(), 0.0);
-    QVERIFY(atspi->hasState(stake, AtSpiClient::Sensitive));
+    QString result;
+    raceWindow->betAndRace(&result);
+    if (QTest::currentTestFailed())
+        return;
+    raceWindow->startNewGame();
 }
 
 // With a bet open and nothing chosen, as at the start and after New Game.
-void Accessibility::clickOnAChoiceShowsOnTheBus()
+void TestAccessibility::clickOnAChoiceShowsOnTheBus()
 {
     const Node choices = control("Form1", "Választott állat");
     const Node csiga = control("Választott állat", "Csiga");
@@ -256,24 +215,17 @@ void Accessibility::clickOnAChoiceShowsOnTheBus()
     // A stake opens the choices, which are closed at the start.
     QVERIFY(atspi->doAction(control("Tét állítása", "Tét növelése"), 0));
     QTRY_VERIFY(atspi->hasState(choices, AtSpiClient::Sensitive));
-    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY(x11Window);
-    X11Session::click(x11Window, RaceWindowLayout::Csiga);
+    X11Session::click(game.window(), RaceWindowLayout::Csiga);
     QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
     QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
     QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
 }
 
-void Accessibility::closingTakesTheGameOffTheBus()
+void TestAccessibility::closingTakesTheGameOffTheBus()
 {
-    const quint32 x11Window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY(x11Window);
-    X11Session::requestClose(x11Window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
-    QTRY_VERIFY(!gameOnTheBus());
+    QVERIFY2(game.close(), qPrintable(game.error()));
+    QTRY_VERIFY(!raceWindow->isOnTheBus());
 }
 
-QTEST_GUILESS_MAIN(Accessibility)
+QTEST_GUILESS_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

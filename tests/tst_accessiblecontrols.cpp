@@ -17,7 +17,7 @@ QAccessibleInterface *accessibleOf(QWidget *widget)
 
 } // namespace
 
-class ControlAccessibility : public QObject
+class TestAccessibleControls : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void labelCharactersAreFoundWhereTheyAreDrawn();
 };
 
-void ControlAccessibility::controlHasItsRole_data()
+void TestAccessibleControls::controlHasItsRole_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
@@ -48,7 +48,7 @@ void ControlAccessibility::controlHasItsRole_data()
     QTest::newRow("stake display") << "Edit1" << QAccessible::EditableText;
 }
 
-void ControlAccessibility::controlHasItsRole()
+void TestAccessibleControls::controlHasItsRole()
 {
     QFETCH(QString, control);
     QFETCH(QAccessible::Role, role);
@@ -60,7 +60,7 @@ void ControlAccessibility::controlHasItsRole()
     QCOMPARE(accessibleOf(widget)->role(), role);
 }
 
-void ControlAccessibility::settingTheStakeValueStepsLikeTheArrows_data()
+void TestAccessibleControls::settingTheStakeValueStepsLikeTheArrows_data()
 {
     QTest::addColumn<int>("clicksFirst");
     QTest::addColumn<int>("target");
@@ -77,7 +77,7 @@ void ControlAccessibility::settingTheStakeValueStepsLikeTheArrows_data()
 
 // The game hears of a value set by assistive technology as of clicks: the
 // stake display and the balance follow, and the choices open.
-void ControlAccessibility::settingTheStakeValueStepsLikeTheArrows()
+void TestAccessibleControls::settingTheStakeValueStepsLikeTheArrows()
 {
     QFETCH(int, clicksFirst);
     QFETCH(int, target);
@@ -92,11 +92,11 @@ void ControlAccessibility::settingTheStakeValueStepsLikeTheArrows()
     QCOMPARE(value->currentValue().toInt(), stake);
     QCOMPARE(game.upDown()->position(), stake);
     QCOMPARE(game.stakeEdit()->text(), QString::number(stake));
-    QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - stake));
+    QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance - stake));
     QCOMPARE(game.choiceBox()->isEnabled(), clicksFirst > 0 || stake > 0);
 }
 
-void ControlAccessibility::stakeValueCannotChangeDuringARace()
+void TestAccessibleControls::stakeValueCannotChangeDuringARace()
 {
     RaceWindowDriver game;
     game.betAndStart(2, 1);
@@ -106,7 +106,7 @@ void ControlAccessibility::stakeValueCannotChangeDuringARace()
     QCOMPARE(game.stakeEdit()->text(), QStringLiteral("100"));
 }
 
-void ControlAccessibility::choiceToggledByAScreenReaderOpensStart_data()
+void TestAccessibleControls::choiceToggledByAScreenReaderOpensStart_data()
 {
     QTest::addColumn<int>("lane");
     QTest::newRow("Polip") << 1;
@@ -115,7 +115,7 @@ void ControlAccessibility::choiceToggledByAScreenReaderOpensStart_data()
 }
 
 // A screen reader's toggle checks a choice without a click.
-void ControlAccessibility::choiceToggledByAScreenReaderOpensStart()
+void TestAccessibleControls::choiceToggledByAScreenReaderOpensStart()
 {
     QFETCH(int, lane);
     RaceWindowDriver game;
@@ -128,12 +128,12 @@ void ControlAccessibility::choiceToggledByAScreenReaderOpensStart()
     QVERIFY(game.startButton()->isEnabled());
 }
 
-void ControlAccessibility::labelTextFollowsItsCaption()
+void TestAccessibleControls::labelTextFollowsItsCaption()
 {
     RaceWindowDriver game;
     QAccessibleTextInterface *text = accessibleOf(game.balanceLabel())->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1000"));
+    QCOMPARE(text->text(0, text->characterCount()), QString::number(TForm1::StartingBalance));
     game.clickUp();
     QCOMPARE(text->characterCount(), 3);
     QCOMPARE(text->text(0, 3), QStringLiteral("950"));
@@ -141,7 +141,7 @@ void ControlAccessibility::labelTextFollowsItsCaption()
         accessibleOf(game.balanceLabel())->text(QAccessible::Name), QStringLiteral("Egyenleg"));
 }
 
-void ControlAccessibility::labelCharactersAreFoundWhereTheyAreDrawn()
+void TestAccessibleControls::labelCharactersAreFoundWhereTheyAreDrawn()
 {
     RaceWindowDriver game;
     game.balanceLabel()->setText(QStringLiteral("-1050 Forintod maradt"));
@@ -161,5 +161,5 @@ void ControlAccessibility::labelCharactersAreFoundWhereTheyAreDrawn()
     QVERIFY(text->characterRect(text->characterCount()).isNull());
 }
 
-QTEST_MAIN(ControlAccessibility)
+QTEST_MAIN(TestAccessibleControls)
 #include "tst_accessiblecontrols.moc"

@@ -1,17 +1,20 @@
 // Start-up: the application object ignores the command line, creates the
 // race window, and shows every error that reaches it without ending the game.
 #include "Application.h"
+#include "CrispBevelStyle.h"
 #include "Exception.h"
 #include "TForm1.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
-class StartUp : public QObject
+class TestApplication : public QObject
 {
     Q_OBJECT
 
@@ -19,33 +22,47 @@ private slots:
     void commandLineIsIgnored();
     void desktopFileNameIsTheInstalledEntry();
     void createFormMakesTheOneRaceWindow();
+    void raceWindowHasItsFontsStyleAndScreenReaderRoles();
     void handlerErrorIsShownAndTheGameGoesOn_data();
     void handlerErrorIsShownAndTheGameGoesOn();
 };
 
-void StartUp::commandLineIsIgnored()
+void TestApplication::commandLineIsIgnored()
 {
     QCOMPARE(QCoreApplication::arguments(), QStringList { QStringLiteral("futam") });
 }
 
 // Wayland desktops match the window to its desktop entry by this name alone.
-void StartUp::desktopFileNameIsTheInstalledEntry()
+void TestApplication::desktopFileNameIsTheInstalledEntry()
 {
     const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
     QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DIR "/") + entry), qPrintable(entry));
 }
 
-void StartUp::createFormMakesTheOneRaceWindow()
+void TestApplication::createFormMakesTheOneRaceWindow()
 {
     QVERIFY(!Form1);
     static_cast<Application *>(qApp)->createForm();
     QVERIFY(Form1);
     QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
     QVERIFY(!Form1->isVisible());
-    QCOMPARE(Form1->balance(), 1000);
+    QCOMPARE(Form1->balance(), TForm1::StartingBalance);
 }
 
-void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
+// Building the window sets up the application for it, in the game as in the tests.
+void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
+{
+    QVERIFY(Form1);
+    QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(
+        QFontInfo(QFont(QStringLiteral("Harrington"))).family(), QStringLiteral("Mekanus ADF Std"));
+    QVERIFY(qobject_cast<const CrispBevelStyle *>(QApplication::style()));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form1);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+}
+
+void TestApplication::handlerErrorIsShownAndTheGameGoesOn_data()
 {
     QTest::addColumn<std::function<void()>>("fault");
     QTest::addColumn<QString>("shown");
@@ -56,7 +73,7 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn_data()
     QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << QString();
 }
 
-void StartUp::handlerErrorIsShownAndTheGameGoesOn()
+void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
 {
     QFETCH(std::function<void()>, fault);
     QFETCH(QString, shown);
@@ -72,6 +89,8 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn()
     closer.start(10);
 
     bool wentOn = false;
+    // Qt owns a queued call and deletes it once it has run, which the analyzer cannot see.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QMetaObject::invokeMethod(this, fault, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [&wentOn] { wentOn = true; }, Qt::QueuedConnection);
@@ -82,7 +101,7 @@ void StartUp::handlerErrorIsShownAndTheGameGoesOn()
 int main(int argc, char *argv[])
 {
     Application application;
-    StartUp test;
+    TestApplication test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -164,7 +164,7 @@ QByteArray readResource(const QString &path)
 
 } // namespace
 
-class Assets : public QObject
+class TestAssets : public QObject
 {
     Q_OBJECT
 
@@ -182,7 +182,7 @@ private slots:
     void decoderReadsTheSameHeader();
 };
 
-void Assets::addPictureRows()
+void TestAssets::addPictureRows()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
@@ -201,7 +201,7 @@ void Assets::addPictureRows()
                             << QStringLiteral("2x2 1x1 1x1") << 96 << 96;
 }
 
-void Assets::pictureMatchesItsDescription()
+void TestAssets::pictureMatchesItsDescription()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
@@ -244,7 +244,7 @@ void Assets::pictureMatchesItsDescription()
     QCOMPARE(factors.join(QLatin1Char(' ')), sampling);
 }
 
-void Assets::pictureIsBaselineHuffmanEndingInEoi()
+void TestAssets::pictureIsBaselineHuffmanEndingInEoi()
 {
     QFETCH(QString, resource);
 
@@ -271,7 +271,7 @@ void Assets::pictureIsBaselineHuffmanEndingInEoi()
     QCOMPARE(walk.end, stream.size());
 }
 
-void Assets::colourPicturesCarryExifAndIccFirst()
+void TestAssets::colourPicturesCarryExifAndIccFirst()
 {
     QFETCH(QString, resource);
     QFETCH(int, components);
@@ -331,7 +331,7 @@ void Assets::colourPicturesCarryExifAndIccFirst()
     QCOMPARE(profile.mid(16, 4), QByteArray("RGB "));
 }
 
-void Assets::decoderReadsTheSameHeader()
+void TestAssets::decoderReadsTheSameHeader()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
@@ -350,5 +350,5 @@ void Assets::decoderReadsTheSameHeader()
     }
 }
 
-QTEST_GUILESS_MAIN(Assets)
+QTEST_GUILESS_MAIN(TestAssets)
 #include "tst_assets.moc"

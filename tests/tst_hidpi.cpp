@@ -2,11 +2,12 @@
 // pixels, so every control lands at twice its position and size in device
 // pixels, lines stay whole, the racers are drawn from the full pictures, and
 // the game plays with clicks at doubled coordinates.
+#include "GameLauncher.h"
 #include "JpegPicture.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 
@@ -19,7 +20,6 @@ namespace {
 const int Scale = 2;
 const QSize LogicalSize(702, 431);
 
-const QColor Teal(0, 128, 128);
 const QRect BalanceLabel(218, 24, 24, 13);
 
 QRect doubled(QRect logical)
@@ -70,7 +70,7 @@ bool isBlownUp(const QImage &image, QRect device)
 
 } // namespace
 
-class HiDpi : public QObject
+class TestHiDpi : public QObject
 {
     Q_OBJECT
 
@@ -90,32 +90,27 @@ private slots:
     void playsAGameWithClicksAtDoubledCoordinates();
 
 private:
-    quint32 launch(QProcess &game, int scale);
+    static GameLauncher::Options atScale(int scale);
     void takeFirstFrame(quint32 window, QSize size, QImage &image);
-    void closeAndExpectZero(QProcess &game, quint32 window);
 
-    QProcess game;
+    // A screen big enough for the doubled window.
+    XvfbServer display { QSize(2048, 1536) };
+    GameLauncher game { display };
     quint32 window = 0;
     QImage shot;
     QImage scaleOneShot;
 };
 
-quint32 HiDpi::launch(QProcess &process, int scale)
+GameLauncher::Options TestHiDpi::atScale(int scale)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    process.setProcessEnvironment(environment);
-    // A sanitizer's report goes to stderr.
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(FUTAM_BINARY), {});
-    if (!process.waitForStarted())
-        return 0;
-    return X11Session::findWindow(QStringLiteral("Form1"));
+    GameLauncher::Options options;
+    options.environment = { { QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale) } };
+    return options;
 }
 
 // The first frame may still be on its way when the window is mapped: wait for
 // the upper finish line's middle.
-void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
+void TestHiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
 {
     const int ratio = size.width() / LogicalSize.width();
     const auto drawn = [&](const QImage &shot) {
@@ -126,40 +121,39 @@ void HiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
     image = *frame;
 }
 
-void HiDpi::initTestCase()
+void TestHiDpi::initTestCase()
 {
-    QProcess scaleOne;
-    const quint32 scaleOneWindow = launch(scaleOne, 1);
-    QVERIFY2(scaleOneWindow, "no window called Form1 appeared at scale 1");
-    takeFirstFrame(scaleOneWindow, LogicalSize, scaleOneShot);
+    GameLauncher scaleOne(display);
+    QVERIFY2(scaleOne.start(atScale(1)), qPrintable("at scale 1: " + scaleOne.error()));
+    takeFirstFrame(scaleOne.window(), LogicalSize, scaleOneShot);
     if (QTest::currentTestFailed())
         return;
-    closeAndExpectZero(scaleOne, scaleOneWindow);
+    QVERIFY2(scaleOne.close(), qPrintable(scaleOne.error()));
 
-    window = launch(game, Scale);
-    QVERIFY2(window, "no window called Form1 appeared at scale 2");
+    QVERIFY2(game.start(atScale(Scale)), qPrintable("at scale 2: " + game.error()));
+    window = game.window();
     takeFirstFrame(window, LogicalSize * Scale, shot);
 }
 
-void HiDpi::cleanupTestCase()
+void TestHiDpi::cleanupTestCase()
 {
-    if (game.state() != QProcess::NotRunning)
-        closeAndExpectZero(game, window);
+    if (game.isRunning())
+        QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
-void HiDpi::windowIsTwiceItsLogicalSize()
+void TestHiDpi::windowIsTwiceItsLogicalSize()
 {
     QCOMPARE(X11Session::screenshot(window).size(), QSize(1404, 862));
 }
 
 // Areas of the window, in logical pixels, that are one colour throughout.
-void HiDpi::areasLieAtTwiceTheirPositions_data()
+void TestHiDpi::areasLieAtTwiceTheirPositions_data()
 {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Teal;
-    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Teal;
+    QTest::newRow("left margin") << QRect(0, 0, 5, 431) << Desktop;
+    QTest::newRow("top margin") << QRect(0, 0, 702, 5) << Desktop;
     for (int lane = 0; lane < 3; ++lane) {
         const int top = StripTops[lane];
         const QByteArray name = "lane " + QByteArray::number(lane + 1);
@@ -171,7 +165,7 @@ void HiDpi::areasLieAtTwiceTheirPositions_data()
     }
 }
 
-void HiDpi::areasLieAtTwiceTheirPositions()
+void TestHiDpi::areasLieAtTwiceTheirPositions()
 {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
@@ -188,7 +182,7 @@ void HiDpi::areasLieAtTwiceTheirPositions()
     }
 }
 
-void HiDpi::balanceTextIsInsideItsDoubledLabel()
+void TestHiDpi::balanceTextIsInsideItsDoubledLabel()
 {
     const QRect label = doubled(BalanceLabel);
     const QRect around = label.adjusted(-40, -20, 40, 20);
@@ -204,7 +198,7 @@ void HiDpi::balanceTextIsInsideItsDoubledLabel()
 
 // Bevels, frames and the finish lines, without the text inside them: at scale
 // 2 each pixel of the scale-1 window is a 2x2 square, with no gaps or blur.
-void HiDpi::linesAreScaleOnePixelsDoubled_data()
+void TestHiDpi::linesAreScaleOnePixelsDoubled_data()
 {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<int>("ring");
@@ -219,7 +213,7 @@ void HiDpi::linesAreScaleOnePixelsDoubled_data()
     QTest::newRow("lower lane") << QRect(34 + 73, 337, 571, 48) << 24;
 }
 
-void HiDpi::linesAreScaleOnePixelsDoubled()
+void TestHiDpi::linesAreScaleOnePixelsDoubled()
 {
     QFETCH(QRect, area);
     QFETCH(int, ring);
@@ -241,7 +235,7 @@ void HiDpi::linesAreScaleOnePixelsDoubled()
 // The captions' 11 and 13 px text is drawn without antialiasing, and the
 // arrows are plain triangles: drawn finer at scale 2, they still have only
 // the colours they have at scale 1, with no shades in between.
-void HiDpi::textAndArrowsKeepHardEdges_data()
+void TestHiDpi::textAndArrowsKeepHardEdges_data()
 {
     QTest::addColumn<QRect>("area");
 
@@ -255,7 +249,7 @@ void HiDpi::textAndArrowsKeepHardEdges_data()
     QTest::newRow("down arrow") << QRect(300, 71, 12, 8);
 }
 
-void HiDpi::textAndArrowsKeepHardEdges()
+void TestHiDpi::textAndArrowsKeepHardEdges()
 {
     QFETCH(QRect, area);
     const QSet<QRgb> atScaleOne = coloursIn(scaleOneShot, area);
@@ -265,7 +259,7 @@ void HiDpi::textAndArrowsKeepHardEdges()
 
 // A racer at 73x48 logical pixels is drawn from the full picture into 146x96
 // device pixels; a 73x48 copy blown up would lose the picture's detail.
-void HiDpi::racerIsTheFullPictureScaledSmoothly_data()
+void TestHiDpi::racerIsTheFullPictureScaledSmoothly_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QRect>("box");
@@ -275,7 +269,7 @@ void HiDpi::racerIsTheFullPictureScaledSmoothly_data()
     QTest::newRow("jaguar") << ":/pictures/jaguar.jpg" << QRect(34, 337, 73, 48);
 }
 
-void HiDpi::racerIsTheFullPictureScaledSmoothly()
+void TestHiDpi::racerIsTheFullPictureScaledSmoothly()
 {
     QFETCH(QString, resource);
     QFETCH(QRect, box);
@@ -297,7 +291,7 @@ void HiDpi::racerIsTheFullPictureScaledSmoothly()
     QVERIFY(pixelsOff(drawn, fromSmall, tolerance) > device.width() * device.height() / 20);
 }
 
-void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
+void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
 {
     const QImage snailAtStart = shot.copy(doubled(SnailBox));
     X11Session::click(window, UpArrow * Scale);
@@ -332,13 +326,5 @@ void HiDpi::playsAGameWithClicksAtDoubledCoordinates()
     QCOMPARE(X11Session::screenshot(window).copy(doubled(SnailBox)), snailAtStart);
 }
 
-void HiDpi::closeAndExpectZero(QProcess &process, quint32 id)
-{
-    X11Session::requestClose(id);
-    QVERIFY(process.waitForFinished(10000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
-}
-
-QTEST_GUILESS_MAIN(HiDpi)
+QTEST_GUILESS_MAIN(TestHiDpi)
 #include "tst_hidpi.moc"

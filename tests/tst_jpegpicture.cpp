@@ -419,7 +419,7 @@ void TestJpegPicture::decodesLikeDjpeg()
     if (gray || colourOutput == ColourOutput::Palette) {
         QCOMPARE(image.format(), QImage::Format_Indexed8);
         QVERIFY(image.colorCount() > 0);
-        QVERIFY(image.colorCount() <= JpegPicture::paletteSize);
+        QVERIFY(image.colorCount() <= JpegPicture::PaletteSize);
     } else {
         QCOMPARE(image.format(), QImage::Format_RGB888);
     }
@@ -477,7 +477,7 @@ void TestJpegPicture::grayscalePaletteHasEvenlySpacedGrays()
     const QImage &image = picture.image();
     QCOMPARE(image.format(), QImage::Format_Indexed8);
     const QList<QRgb> palette = image.colorTable();
-    QCOMPARE(palette.size(), JpegPicture::paletteSize);
+    QCOMPARE(palette.size(), JpegPicture::PaletteSize);
     for (const QRgb colour : palette) {
         QCOMPARE(qGreen(colour), qRed(colour));
         QCOMPARE(qBlue(colour), qRed(colour));
@@ -495,7 +495,7 @@ void TestJpegPicture::grayscalePaletteHasEvenlySpacedGrays()
     }
     QVERIFY(largestStep - smallestStep <= 1);
     // Evenly spaced means each gray is the nearest integer to its exact place between 0 and 255.
-    const int last = JpegPicture::paletteSize - 1;
+    const int last = JpegPicture::PaletteSize - 1;
     for (int i = 0; i <= last; ++i)
         QCOMPARE(qRed(palette[i]), qRound(i * 255.0 / last));
 }

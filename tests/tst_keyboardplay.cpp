@@ -48,7 +48,7 @@ QStringList tabCycle(Qt::KeyboardModifiers modifiers)
 
 Q_DECLARE_METATYPE(Stage)
 
-class KeyboardPlay : public QObject
+class TestKeyboardPlay : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     static std::unique_ptr<RaceWindowDriver> activeGame();
 };
 
-std::unique_ptr<RaceWindowDriver> KeyboardPlay::activeGame()
+std::unique_ptr<RaceWindowDriver> TestKeyboardPlay::activeGame()
 {
     auto game = std::make_unique<RaceWindowDriver>();
     game->form->activateWindow();
@@ -73,7 +73,7 @@ std::unique_ptr<RaceWindowDriver> KeyboardPlay::activeGame()
     return game;
 }
 
-void KeyboardPlay::tabVisitsTheOpenControlsInTabOrder_data()
+void TestKeyboardPlay::tabVisitsTheOpenControlsInTabOrder_data()
 {
     QTest::addColumn<Stage>("stage");
     QTest::addColumn<QStringList>("cycle");
@@ -89,7 +89,7 @@ void KeyboardPlay::tabVisitsTheOpenControlsInTabOrder_data()
     QTest::newRow("finished") << Stage::Finished << QStringList { "Edit1", "BitBtn2" };
 }
 
-void KeyboardPlay::tabVisitsTheOpenControlsInTabOrder()
+void TestKeyboardPlay::tabVisitsTheOpenControlsInTabOrder()
 {
     QFETCH(Stage, stage);
     QFETCH(QStringList, cycle);
@@ -114,7 +114,7 @@ void KeyboardPlay::tabVisitsTheOpenControlsInTabOrder()
     QCOMPARE(tabCycle(Qt::ShiftModifier), backwards);
 }
 
-void KeyboardPlay::checkingAChoiceByKeyOpensStart_data()
+void TestKeyboardPlay::checkingAChoiceByKeyOpensStart_data()
 {
     QTest::addColumn<int>("checkedFirst");
     QTest::addColumn<int>("key");
@@ -130,7 +130,7 @@ void KeyboardPlay::checkingAChoiceByKeyOpensStart_data()
 // Whichever way a choice gets checked, Start must open as for a click. Start
 // is closed again after the first choice, so that only the choice's handler
 // can open it.
-void KeyboardPlay::checkingAChoiceByKeyOpensStart()
+void TestKeyboardPlay::checkingAChoiceByKeyOpensStart()
 {
     QFETCH(int, checkedFirst);
     QFETCH(int, key);
@@ -153,7 +153,7 @@ void KeyboardPlay::checkingAChoiceByKeyOpensStart()
     QVERIFY(game->startButton()->isEnabled());
 }
 
-void KeyboardPlay::arrowsWithNothingCheckedOnlyMoveTheFocus()
+void TestKeyboardPlay::arrowsWithNothingCheckedOnlyMoveTheFocus()
 {
     const auto game = activeGame();
     game->clickUp();
@@ -167,7 +167,7 @@ void KeyboardPlay::arrowsWithNothingCheckedOnlyMoveTheFocus()
     QVERIFY(!game->startButton()->isEnabled());
 }
 
-void KeyboardPlay::playsAWholeGameWithTheKeyboardOnly()
+void TestKeyboardPlay::playsAWholeGameWithTheKeyboardOnly()
 {
     const auto game = activeGame();
     QCOMPARE(focusName(), QStringLiteral("Edit1"));
@@ -208,5 +208,5 @@ void KeyboardPlay::playsAWholeGameWithTheKeyboardOnly()
     QCOMPARE(game->balanceLabel()->text(), QStringLiteral("1050"));
 }
 
-QTEST_MAIN(KeyboardPlay)
+QTEST_MAIN(TestKeyboardPlay)
 #include "tst_keyboardplay.moc"

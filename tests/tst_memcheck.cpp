@@ -1,12 +1,12 @@
 // The real game under valgrind's memcheck on a real X display: three whole
 // races played with the mouse, then closed; memcheck must find no error and
 // no block that is definitely lost.
+#include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -101,7 +101,7 @@ QStringList readErrors(const QString &fileName)
 
 } // namespace
 
-class MemcheckedProgram : public QObject
+class TestMemcheck : public QObject
 {
     Q_OBJECT
 
@@ -112,37 +112,33 @@ private slots:
 private:
     void playRace(int race);
 
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
     quint32 window = 0;
     QImage snailAtStart;
 };
 
-void MemcheckedProgram::cleanup()
+void TestMemcheck::cleanup()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
+    game.kill();
 }
 
-void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
+void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
 {
     // One report for each process, so that no child's is mixed into the game's.
     const QString reports = QStringLiteral(FUTAM_MEMCHECK_REPORT_DIR "/memcheck-%1.xml");
-    const QStringList arguments { "--tool=memcheck", "--leak-check=full",
+    GameLauncher::Options options;
+    options.wrapper = { FUTAM_VALGRIND, "--tool=memcheck", "--leak-check=full",
         "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite",
         QStringLiteral("--error-exitcode=%1").arg(ErrorExitCode), "--num-callers=30",
-        "--child-silent-after-fork=yes", "--suppressions=" FUTAM_MEMCHECK_SUPPRESSIONS, "--xml=yes",
-        "--xml-file=" + reports.arg("%p"), QStringLiteral(FUTAM_BINARY) };
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(QStringLiteral(FUTAM_VALGRIND), arguments);
-    QVERIFY(game.waitForStarted());
+        "--child-silent-after-fork=yes",
+        QStringLiteral("--suppressions=%1").arg(FUTAM_MEMCHECK_SUPPRESSIONS), "--xml=yes",
+        "--xml-file=" + reports.arg("%p") };
+    options.forwardOutput = true;
+    options.startTimeoutMs = StartTimeoutMs;
+    QVERIFY2(game.start(options), qPrintable(game.error()));
     const QString report = reports.arg(game.processId());
-    for (const QDeadlineTimer deadline(StartTimeoutMs); !window && !deadline.hasExpired();) {
-        QVERIFY2(!game.waitForFinished(500), "the game ended before its window appeared");
-        window = X11Session::findWindow(QStringLiteral("Form1"), 500);
-    }
-    QVERIFY2(window, "no window called Form1 appeared");
+    window = game.window();
     const auto firstFrame
         = X11Session::waitForScreenshot(window, firstFramePainted, StartTimeoutMs);
     QVERIFY2(firstFrame, "the window was never painted");
@@ -154,20 +150,20 @@ void MemcheckedProgram::threeRacesAndCloseLeaveNoErrors()
             return;
     }
 
-    X11Session::requestClose(window);
-    QVERIFY2(game.waitForFinished(ExitTimeoutMs), "the game did not exit after the window closed");
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    game.requestClose();
+    QVERIFY2(game.waitForExit(ExitTimeoutMs), "the game did not exit after the window closed");
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
     const QStringList errors = readErrors(report);
     for (const QString &error : errors)
         qWarning().noquote() << error;
     QVERIFY2(errors.isEmpty(),
         qPrintable(
             QStringLiteral("memcheck found %1 error(s), see %2").arg(errors.size()).arg(report)));
-    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(game.process().exitCode(), 0);
     QFile::remove(report);
 }
 
-void MemcheckedProgram::playRace(int race)
+void TestMemcheck::playRace(int race)
 {
     if (race > 1) {
         X11Session::click(window, NewGame);
@@ -191,5 +187,5 @@ void MemcheckedProgram::playRace(int race)
         qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
 }
 
-QTEST_GUILESS_MAIN(MemcheckedProgram)
+QTEST_GUILESS_MAIN(TestMemcheck)
 #include "tst_memcheck.moc"

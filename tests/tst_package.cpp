@@ -1,7 +1,10 @@
 // The install rules and the Debian package made from them: the files laid
 // out, the package's fields, and the game installed with apt, started from
 // /usr/bin on an X server of its own and removed again.
+#include "GameLauncher.h"
+#include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,9 +25,6 @@ const QString BuildDir = QStringLiteral(FUTAM_BUILD_DIR);
 const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
-
-const QColor Black(0, 0, 0);
-const QColor Teal(0, 128, 128);
 
 struct Run
 {
@@ -109,7 +109,7 @@ const QList<std::pair<QString, QString>> &expectedFiles()
         { "share/icons/hicolor/48x48/apps/hu.futam.Futam.png", "assets/icon/futam-48.png" },
         { "share/icons/hicolor/scalable/apps/hu.futam.Futam.svg", "assets/icon/futam.svg" },
         { "share/doc/futam/COPYING", "COPYING" },
-        { "share/doc/futam/copyright", "cmake/copyright" },
+        { "share/doc/futam/copyright", "packaging/copyright" },
         { "share/doc/futam/changelog.gz", {} },
         { "share/doc/futam/fonts/README.md", "assets/fonts/README.md" },
         { "share/doc/futam/fonts/WineTahoma-COPYRIGHT", "assets/fonts/WineTahoma-COPYRIGHT" },
@@ -131,7 +131,7 @@ QStringList expectedPaths()
 
 } // namespace
 
-class PackageTest : public QObject
+class TestPackage : public QObject
 {
     Q_OBJECT
 
@@ -154,18 +154,17 @@ private slots:
 
 private:
     void fileRows();
-    void startDisplay();
 
     QTemporaryDir work;
     QString prefix;
     QString packagePath;
     QStringList packagesBefore;
     QStringList installedByTest;
-    QProcess display;
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
 };
 
-void PackageTest::initTestCase()
+void TestPackage::initTestCase()
 {
     QVERIFY(work.isValid());
     packagesBefore = machinePackages();
@@ -185,7 +184,7 @@ void PackageTest::initTestCase()
     QVERIFY2(QFile::exists(packagePath), cpack.output.constData());
 }
 
-void PackageTest::cleanupTestCase()
+void TestPackage::cleanupTestCase()
 {
     QStringList left;
     for (const QString &package : std::as_const(installedByTest)) {
@@ -206,23 +205,19 @@ void PackageTest::cleanupTestCase()
         QVERIFY2(after.contains(line), qPrintable(line));
 }
 
-void PackageTest::cleanup()
+void TestPackage::cleanup()
 {
-    for (QProcess *process : { &game, &display }) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
+    game.kill();
+    display.stop();
 }
 
-void PackageTest::installLaysOutExactlyTheseFiles()
+void TestPackage::installLaysOutExactlyTheseFiles()
 {
     QCOMPARE(filesUnder(prefix), expectedPaths());
     QVERIFY(QFileInfo(prefix + "/bin/futam").isExecutable());
 }
 
-void PackageTest::fileRows()
+void TestPackage::fileRows()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("source");
@@ -232,12 +227,12 @@ void PackageTest::fileRows()
     }
 }
 
-void PackageTest::installedFileIsItsSource_data()
+void TestPackage::installedFileIsItsSource_data()
 {
     fileRows();
 }
 
-void PackageTest::installedFileIsItsSource()
+void TestPackage::installedFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
@@ -246,7 +241,7 @@ void PackageTest::installedFileIsItsSource()
     QVERIFY(contents(prefix + '/' + path) == original);
 }
 
-void PackageTest::packageHoldsTheSameFiles()
+void TestPackage::packageHoldsTheSameFiles()
 {
     const Run list = run("dpkg-deb", { "--contents", packagePath });
     QCOMPARE(list.exitCode, 0);
@@ -261,7 +256,7 @@ void PackageTest::packageHoldsTheSameFiles()
     QCOMPARE(files, expectedPaths());
 }
 
-void PackageTest::packageField_data()
+void TestPackage::packageField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pattern");
@@ -288,7 +283,7 @@ void PackageTest::packageField_data()
                                          << "(^|, )libc6 \\(>= [^)]+\\)";
 }
 
-void PackageTest::packageField()
+void TestPackage::packageField()
 {
     QFETCH(QString, field);
     QFETCH(QString, pattern);
@@ -298,7 +293,7 @@ void PackageTest::packageField()
     QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(field + ": " + text));
 }
 
-void PackageTest::aptInstallsThePackage()
+void TestPackage::aptInstallsThePackage()
 {
     const QStringList install { "install", "-y", "-q", "--no-install-recommends", "-o",
         "DPkg::Lock::Timeout=120", packagePath };
@@ -321,19 +316,19 @@ void PackageTest::aptInstallsThePackage()
     QVERIFY(isInstalled(Package));
 }
 
-void PackageTest::aptInstalledFileIsItsSource_data()
+void TestPackage::aptInstalledFileIsItsSource_data()
 {
     fileRows();
 }
 
-void PackageTest::aptInstalledFileIsItsSource()
+void TestPackage::aptInstalledFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
     QVERIFY(contents("/usr/" + path) == contents(SourceDir + '/' + source));
 }
 
-void PackageTest::installedMetadataValidates_data()
+void TestPackage::installedMetadataValidates_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
@@ -345,7 +340,7 @@ void PackageTest::installedMetadataValidates_data()
                                      "/usr/share/metainfo/hu.futam.Futam.metainfo.xml" };
 }
 
-void PackageTest::installedMetadataValidates()
+void TestPackage::installedMetadataValidates()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
@@ -356,43 +351,22 @@ void PackageTest::installedMetadataValidates()
         validation.output.constData());
 }
 
-void PackageTest::installedProgramShowsItsWindowAndExitsWithZero()
+void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
 {
-    startDisplay();
-    if (QTest::currentTestFailed())
-        return;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    game.setProcessEnvironment(environment);
-    game.start("/usr/bin/futam", {});
-    QVERIFY(game.waitForStarted());
-    const quint32 window = X11Session::findWindow(QStringLiteral("Form1"));
-    QVERIFY2(window, "no window called Form1 appeared");
+    GameLauncher::Options options;
+    options.program = QStringLiteral("/usr/bin/futam");
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    const quint32 window = game.window();
 
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(34 + 300, 231 + 24) == Black);
-    QCOMPARE(shot.pixelColor(2, 200), Teal);
-    QCOMPARE(shot.pixelColor(300, 2), Teal);
+        && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
+            == RaceWindowLayout::Black);
+    QCOMPARE(shot.pixelColor(2, 200), RaceWindowLayout::Desktop);
+    QCOMPARE(shot.pixelColor(300, 2), RaceWindowLayout::Desktop);
 
-    X11Session::requestClose(window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
-}
-
-// An Xvfb that picks a free display itself, so that it cannot race with
-// other servers starting at the same time.
-void PackageTest::startDisplay()
-{
-    display.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
-    QVERIFY(display.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        display.canReadLine() || display.state() == QProcess::NotRunning, 10000);
-    const QByteArray number = display.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
-    qputenv("DISPLAY", ':' + number);
+    QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
 int main(int argc, char *argv[])
@@ -413,7 +387,7 @@ int main(int argc, char *argv[])
         std::puts("SKIP: futam is installed on this machine, and the test would remove it");
         return SkipReturnCode;
     }
-    PackageTest test;
+    TestPackage test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -51,7 +51,7 @@ QString describe(const QRegion &region)
 
 } // namespace
 
-class PaintedArea : public QObject
+class TestPaintedArea : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void tickRepaintsOnlyWhereTheRacersWereAndAre();
 };
 
-void PaintedArea::tickRepaintsOnlyWhereTheRacersWereAndAre_data()
+void TestPaintedArea::tickRepaintsOnlyWhereTheRacersWereAndAre_data()
 {
     QTest::addColumn<QList<int>>("lefts");
     QTest::addColumn<QList<int>>("draws");
@@ -75,7 +75,7 @@ void PaintedArea::tickRepaintsOnlyWhereTheRacersWereAndAre_data()
 
 // A racer is painted on its strip, so moving it repaints the strip beneath its old and new places;
 // repainting a whole strip or the window each tick would cost many times that.
-void PaintedArea::tickRepaintsOnlyWhereTheRacersWereAndAre()
+void TestPaintedArea::tickRepaintsOnlyWhereTheRacersWereAndAre()
 {
     QFETCH(QList<int>, lefts);
     QFETCH(QList<int>, draws);
@@ -113,5 +113,5 @@ void PaintedArea::tickRepaintsOnlyWhereTheRacersWereAndAre()
     QVERIFY((uncovered - recorder.painted).isEmpty());
 }
 
-QTEST_MAIN(PaintedArea)
+QTEST_MAIN(TestPaintedArea)
 #include "tst_paintedarea.moc"

@@ -3,21 +3,20 @@
 #include "Exception.h"
 #include "JpegPicture.h"
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTest>
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Desktop(0, 128, 128);
+using namespace RaceWindowLayout;
 
-QImage stretched(const QString &resource, QSize size)
+QImage stretched(const QString &resource, QSize size,
+    JpegPicture::ColourOutput colourOutput = JpegPicture::ColourOutput::TrueColour)
 {
-    return JpegPicture::fromResource(resource)
+    return JpegPicture::fromResource(resource, colourOutput)
         .image()
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
@@ -45,25 +44,20 @@ public:
 
 } // namespace
 
-class PictureBoxes : public QObject
+class TestPictureBox : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void buildingTheWindowDecodesNothing();
     void backgroundFillsItsBoxClippedByTheWindow();
     void racersAreStretchedWhiteBoxesAtTheirStripsLeft();
     void finishLineIsPaintedOverARacerOnIt();
     void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
+    void colourOutputSetAfterThePictureReachesItsDecode();
 };
 
-void PictureBoxes::initTestCase()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-}
-
-void PictureBoxes::buildingTheWindowDecodesNothing()
+void TestPictureBox::buildingTheWindowDecodesNothing()
 {
     auto scripted = std::make_unique<ScriptedRandom>();
     TForm1 form(std::move(scripted));
@@ -83,7 +77,7 @@ void PictureBoxes::buildingTheWindowDecodesNothing()
         QVERIFY2(box->picture()->isDecoded(), qPrintable(box->objectName()));
 }
 
-void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
+void TestPictureBox::backgroundFillsItsBoxClippedByTheWindow()
 {
     RaceWindowDriver game;
     const QImage shot = game.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -102,7 +96,7 @@ void PictureBoxes::backgroundFillsItsBoxClippedByTheWindow()
         QCOMPARE(shot.pixel(20, y), photo.pixel(15, y - 5));
 }
 
-void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
+void TestPictureBox::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
 {
     RaceWindowDriver game;
     const char *pictures[] = { "octopus", "snail", "jaguar" };
@@ -120,7 +114,7 @@ void PictureBoxes::racersAreStretchedWhiteBoxesAtTheirStripsLeft()
     }
 }
 
-void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
+void TestPictureBox::finishLineIsPaintedOverARacerOnIt()
 {
     RaceWindowDriver game;
     game.racer(1)->move(520, 0);
@@ -138,7 +132,7 @@ void PictureBoxes::finishLineIsPaintedOverARacerOnIt()
     }
 }
 
-void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
+void TestPictureBox::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
 {
     QByteArray stream;
     {
@@ -176,10 +170,32 @@ void PictureBoxes::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
     QCOMPARE(application->errors.size(), 1);
 }
 
+// The window's description sets the picture before the window sets the colour output chosen for
+// the display; a box must still decode and paint with that output.
+void TestPictureBox::colourOutputSetAfterThePictureReachesItsDecode()
+{
+    const QString resource = QStringLiteral(":/pictures/jaguar.jpg");
+    const auto palette = JpegPicture::ColourOutput::Palette;
+    QWidget parent;
+    parent.resize(100, 60);
+    auto *box = new PictureBox(&parent);
+    box->setGeometry(0, 0, 73, 48);
+    box->setPicture(resource);
+    box->setColourOutput(palette);
+    QCOMPARE(box->picture()->colourOutput(), palette);
+    QVERIFY(!box->picture()->isDecoded());
+
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(box->picture()->image().format(), QImage::Format_Indexed8);
+    const QImage quantised = stretched(resource, { 73, 48 }, palette);
+    QVERIFY(quantised != stretched(resource, { 73, 48 }));
+    QCOMPARE(shot, quantised);
+}
+
 int main(int argc, char *argv[])
 {
     RecordingApplication application(argc, argv);
-    PictureBoxes test;
+    TestPictureBox test;
     return QTest::qExec(&test, argc, argv);
 }
 

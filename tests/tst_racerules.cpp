@@ -1,5 +1,6 @@
 // The betting and race rules, played on the real window with scripted draws.
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 
 #include <QTest>
 
@@ -7,20 +8,23 @@
 
 namespace {
 
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-const QColor White(255, 255, 255);
+using namespace RaceWindowLayout;
 
+// Whether the timer runs and each control is enabled; what a row leaves out is off.
 struct EnabledStates
 {
-    bool timer, start, newGame, choiceBox, upDown;
+    bool timer = false;
+    bool start = false;
+    bool newGame = false;
+    bool choiceBox = false;
+    bool upDown = false;
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(EnabledStates)
 
-class RaceRules : public QObject
+class TestRaceRules : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +43,7 @@ private slots:
     void zeroStakeRaceEndsAndANewGameFollows();
 };
 
-void RaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
+void TestRaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
 {
     const auto before = static_cast<unsigned int>(std::time(nullptr));
     RaceWindowDriver game;
@@ -47,14 +51,14 @@ void RaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
 
     QCOMPARE(game.random->seeds.size(), 1);
     QVERIFY(game.random->seeds.first() >= before && game.random->seeds.first() <= after);
-    QCOMPARE(game.form->balance(), 1000);
-    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000"));
+    QCOMPARE(game.form->balance(), TForm1::StartingBalance);
+    QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance));
     QCOMPARE(game.balanceLabel()->fontColour(), White);
     QCOMPARE(game.resultLabel()->text(), QString());
     QCOMPARE(game.random->drawsTaken, 0);
 }
 
-void RaceRules::oneTickSettlesTheRace_data()
+void TestRaceRules::oneTickSettlesTheRace_data()
 {
     QTest::addColumn<int>("stakeClicks");
     QTest::addColumn<int>("chosenLane");
@@ -92,7 +96,7 @@ void RaceRules::oneTickSettlesTheRace_data()
                                       << QStringLiteral("Vesztettél") << 0;
 }
 
-void RaceRules::oneTickSettlesTheRace()
+void TestRaceRules::oneTickSettlesTheRace()
 {
     QFETCH(int, stakeClicks);
     QFETCH(int, chosenLane);
@@ -106,14 +110,15 @@ void RaceRules::oneTickSettlesTheRace()
     game.tick(draws);
 
     for (int lane = 1; lane <= 3; ++lane)
-        QCOMPARE(game.racer(lane)->x(), lefts[lane - 1] + draws[lane - 1] % 15);
+        QCOMPARE(game.racer(lane)->x(), lefts[lane - 1] + draws[lane - 1] % TForm1::StepCount);
     QCOMPARE(game.form->balance(), balance);
     QCOMPARE(game.resultLabel()->text(), result);
     const bool finished = !result.isEmpty();
     QCOMPARE(game.form->timer().isActive(), !finished);
     QCOMPARE(game.newGameButton()->isEnabled(), finished);
     if (!finished) {
-        QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - 50 * stakeClicks));
+        QCOMPARE(game.balanceLabel()->text(),
+            QString::number(TForm1::StartingBalance - 50 * stakeClicks));
         QCOMPARE(game.balanceLabel()->fontColour(), White);
         return;
     }
@@ -124,7 +129,7 @@ void RaceRules::oneTickSettlesTheRace()
     QCOMPARE(game.balanceLabel()->text(), QString::number(balance) + " Forintod maradt");
 }
 
-void RaceRules::eachTickDrawsThreeStepsInLaneOrder()
+void TestRaceRules::eachTickDrawsThreeStepsInLaneOrder()
 {
     RaceWindowDriver game;
     game.betAndStart(1, 1);
@@ -137,7 +142,7 @@ void RaceRules::eachTickDrawsThreeStepsInLaneOrder()
     QCOMPARE(game.racer(2)->y(), 0);
 }
 
-void RaceRules::balanceMayGoNegative()
+void TestRaceRules::balanceMayGoNegative()
 {
     RaceWindowDriver game;
     game.betAndStart(20, 1, 0, 536, 0);
@@ -149,7 +154,7 @@ void RaceRules::balanceMayGoNegative()
     QCOMPARE(game.balanceLabel()->text(), QStringLiteral("-50 Forintod maradt"));
 }
 
-void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
+void TestRaceRules::stakeStaysWithinLimitsInStepsOfFifty()
 {
     RaceWindowDriver game;
     game.clickDown();
@@ -161,15 +166,15 @@ void RaceRules::stakeStaysWithinLimitsInStepsOfFifty()
         const int expected = qMin(50 * click, 1000);
         QCOMPARE(game.upDown()->position(), expected);
         QCOMPARE(game.stakeEdit()->text(), QString::number(expected));
-        QCOMPARE(game.balanceLabel()->text(), QString::number(1000 - expected));
+        QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance - expected));
     }
     game.clickDown(3);
     QCOMPARE(game.upDown()->position(), 850);
     QCOMPARE(game.stakeEdit()->text(), QStringLiteral("850"));
-    QCOMPARE(game.form->balance(), 1000);
+    QCOMPARE(game.form->balance(), TForm1::StartingBalance);
 }
 
-void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
+void TestRaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
 {
     QTest::addColumn<int>("chosenLane");
     QTest::addColumn<QString>("preview");
@@ -179,7 +184,7 @@ void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour_data()
     QTest::newRow("after a loss") << 3 << QStringLiteral("900") << Lost;
 }
 
-void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
+void TestRaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
 {
     QFETCH(int, chosenLane);
     QFETCH(QString, preview);
@@ -200,7 +205,7 @@ void RaceRules::stakeChangePreviewsBalanceInLabelsLastColour()
     QCOMPARE(game.balanceLabel()->fontColour(), colour);
 }
 
-void RaceRules::newGameKeepsResultAndResetsTheRest()
+void TestRaceRules::newGameKeepsResultAndResetsTheRest()
 {
     RaceWindowDriver game;
     game.betAndStart(3, 3, 300, 536, 200);
@@ -220,13 +225,15 @@ void RaceRules::newGameKeepsResultAndResetsTheRest()
     QCOMPARE(game.stakeEdit()->text(), QStringLiteral("0"));
 }
 
-void RaceRules::enabledStatesFollowTheGame()
+void TestRaceRules::enabledStatesFollowTheGame()
 {
     RaceWindowDriver game;
     const auto expect = [&](const char *after, EnabledStates want) {
-        const EnabledStates have { game.form->timer().isActive(), game.startButton()->isEnabled(),
-            game.newGameButton()->isEnabled(), game.choiceBox()->isEnabled(),
-            game.upDown()->isEnabled() };
+        const EnabledStates have { .timer = game.form->timer().isActive(),
+            .start = game.startButton()->isEnabled(),
+            .newGame = game.newGameButton()->isEnabled(),
+            .choiceBox = game.choiceBox()->isEnabled(),
+            .upDown = game.upDown()->isEnabled() };
         const auto show = [](EnabledStates s) {
             return QStringLiteral("timer %1 start %2 new game %3 choices %4 stake %5")
                 .arg(s.timer)
@@ -240,38 +247,38 @@ void RaceRules::enabledStatesFollowTheGame()
                            .arg(QLatin1String(after), show(have), show(want))));
     };
 
-    expect("construction", { false, false, false, false, true });
+    expect("construction", { .upDown = true });
     game.choose(1);
-    expect("a click on a choice in the closed box", { false, false, false, false, true });
+    expect("a click on a choice in the closed box", { .upDown = true });
     QVERIFY(!game.choice(1)->isChecked());
     game.clickUp();
-    expect("stake change", { false, false, false, true, true });
+    expect("stake change", { .choiceBox = true, .upDown = true });
     game.start();
-    expect("a click on the disabled Start", { false, false, false, true, true });
+    expect("a click on the disabled Start", { .choiceBox = true, .upDown = true });
     game.choose(1);
-    expect("choice", { false, true, false, true, true });
+    expect("choice", { .start = true, .choiceBox = true, .upDown = true });
     game.start();
-    expect("Start", { true, false, false, false, false });
+    expect("Start", { .timer = true });
     game.clickUp();
     QCOMPARE(game.upDown()->position(), 50);
     game.choose(2);
     QVERIFY2(game.choice(1)->isChecked(), "the bet is locked while the race runs");
     game.tick({ 1, 1, 1 });
-    expect("a tick with nobody past the line", { true, false, false, false, false });
+    expect("a tick with nobody past the line", { .timer = true });
     game.placeRacers(536, 0, 0);
     game.tick({ 1, 0, 0 });
-    expect("the won race's last tick", { false, false, true, false, false });
+    expect("the won race's last tick", { .newGame = true });
     game.newGame();
-    expect("New Game", { false, false, false, true, true });
+    expect("New Game", { .choiceBox = true, .upDown = true });
     game.choose(3);
     game.start();
     game.placeRacers(536, 0, 0);
     game.tick({ 1, 0, 0 });
-    expect("the lost race's last tick", { false, false, true, false, false });
+    expect("the lost race's last tick", { .newGame = true });
     QCOMPARE(game.resultLabel()->text(), QStringLiteral("Vesztettél"));
 }
 
-void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
+void TestRaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
 {
     RaceWindowDriver game;
     game.clickUp();
@@ -280,10 +287,10 @@ void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
     game.start();
 
     const QTimer &timer = game.form->timer();
-    QCOMPARE(timer.interval(), 20);
+    QCOMPARE(timer.interval(), TForm1::TimerInterval);
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
     QVERIFY(timer.isActive());
-    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= 20);
+    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= TForm1::TimerInterval);
     for (int lane = 1; lane <= 3; ++lane)
         QCOMPARE(game.racer(lane)->x(), 0);
     QCOMPARE(game.random->drawsTaken, 0);
@@ -292,7 +299,7 @@ void RaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
     QCOMPARE(game.random->drawsTaken, 3 * game.racer(1)->x());
 }
 
-void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
+void TestRaceRules::zeroStakeRaceEndsAndANewGameFollows()
 {
     RaceWindowDriver game;
     game.clickUp();
@@ -302,8 +309,9 @@ void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
     game.tick({ 0, 3, 0 });
 
     QCOMPARE(game.resultLabel()->text(), QStringLiteral("Nyertél"));
-    QCOMPARE(game.balanceLabel()->text(), QStringLiteral("1000 Forintod maradt"));
-    QCOMPARE(game.form->balance(), 1000);
+    QCOMPARE(game.balanceLabel()->text(),
+        QString::number(TForm1::StartingBalance) + QStringLiteral(" Forintod maradt"));
+    QCOMPARE(game.form->balance(), TForm1::StartingBalance);
     QVERIFY(game.newGameButton()->isEnabled());
 
     game.newGame();
@@ -313,5 +321,5 @@ void RaceRules::zeroStakeRaceEndsAndANewGameFollows()
     QCOMPARE(game.balanceLabel()->text(), QStringLiteral("950"));
 }
 
-QTEST_MAIN(RaceRules)
+QTEST_MAIN(TestRaceRules)
 #include "tst_racerules.moc"

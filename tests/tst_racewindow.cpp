@@ -1,21 +1,19 @@
 // The race window as its description lays it out: every control's place,
 // caption, font, colours and first state.
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 #include "RectangleShape.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
 
+using namespace RaceWindowLayout;
+
 const QColor NoColour;
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Desktop(0, 128, 128);
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString Harrington = QStringLiteral("Mekanus ADF Std");
 
@@ -29,6 +27,24 @@ QString captionOf(const QWidget *widget)
     return {};
 }
 
+// One control as the window's description gives it; what a row leaves out is
+// the form's own: on Form1, in Tahoma at 11 pixels, plain, with no colour of
+// its own, enabled, and without a caption.
+struct ControlRow
+{
+    const char *name = nullptr;
+    const char *parent = "Form1";
+    QRect geometry {};
+    QString caption {};
+    QString family = Tahoma;
+    int pixelSize = 11;
+    bool bold = false;
+    bool italic = false;
+    QColor textColour = NoColour;
+    QColor background = NoColour;
+    bool enabled = true;
+};
+
 QPalette::ColorRole textRole(const QWidget *widget)
 {
     return qobject_cast<const QPushButton *>(widget) ? QPalette::ButtonText : QPalette::WindowText;
@@ -36,7 +52,7 @@ QPalette::ColorRole textRole(const QWidget *widget)
 
 } // namespace
 
-class RaceWindow : public QObject
+class TestRaceWindow : public QObject
 {
     Q_OBJECT
 
@@ -58,13 +74,12 @@ private:
     std::unique_ptr<RaceWindowDriver> game;
 };
 
-void RaceWindow::initTestCase()
+void TestRaceWindow::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     game = std::make_unique<RaceWindowDriver>();
 }
 
-void RaceWindow::windowIsFormOne()
+void TestRaceWindow::windowIsFormOne()
 {
     TForm1 *form = game->form.get();
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -79,7 +94,7 @@ void RaceWindow::windowIsFormOne()
     QVERIFY(form->maximumSize().width() > 702 && form->maximumSize().height() > 431);
 }
 
-void RaceWindow::controlMatchesDescription_data()
+void TestRaceWindow::controlMatchesDescription_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -92,55 +107,99 @@ void RaceWindow::controlMatchesDescription_data()
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("enabled");
 
-    const auto row
-        = [](const char *name, const char *parent, QRect geometry, QString caption, QString family,
-              int pixelSize, bool bold, bool italic, QColor text, QColor background, bool enabled) {
-              QTest::newRow(name) << QString::fromLatin1(parent) << geometry << caption << family
-                                  << pixelSize << bold << italic << text << background << enabled;
-          };
-    row("Image1", "Form1", { 5, 5, 708, 428 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("Label1", "Form1", { 218, 24, 24, 13 }, "1000", Tahoma, 11, false, false, White, NoColour,
-        true);
-    row("Label2", "Form1", { 223, 154, -1, -1 }, {}, Harrington, 32, true, true, White, NoColour,
-        true);
-    row("Panel1", "Form1", { 34, 231, 644, 48 }, "Panel1", Tahoma, 11, false, false, Black, Black,
-        true);
-    row("Image2", "Panel1", { 0, 0, 73, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("Shape1", "Panel1", { 536, 0, 5, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("Panel2", "Form1", { 34, 285, 644, 48 }, "Panel2", Tahoma, 11, false, false, Black, Black,
-        true);
-    row("Image3", "Panel2", { 0, 0, 73, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("Shape2", "Panel2", { 536, -2, 5, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("Panel3", "Form1", { 34, 337, 644, 48 }, "Panel3", Tahoma, 11, false, false, Black, Black,
-        true);
-    row("Image4", "Panel3", { 0, 0, 73, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("Shape3", "Panel3", { 536, 0, 5, 48 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("BitBtn1", "Form1", { 619, 137, 75, 25 }, "Start", Harrington, 13, true, true, Black,
-        NoColour, false);
-    row("BitBtn2", "Form1", { 619, 168, 75, 25 }, "New Game", Harrington, 13, true, false, Black,
-        NoColour, false);
-    row("Edit1", "Form1", { 218, 60, 80, 21 }, "0", Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("UpDown1", "Form1", { 298, 57, 16, 24 }, {}, Tahoma, 11, false, false, NoColour, NoColour,
-        true);
-    row("GroupBox1", "Form1", { 50, 24, 89, 81 }, "GroupBox1", Tahoma, 11, false, false, Black,
-        Black, false);
-    row("RadioButton1", "GroupBox1", { 3, 15, 62, 17 }, "Polip", Harrington, 13, true, false, White,
-        Desktop, true);
-    row("RadioButton2", "GroupBox1", { 3, 38, 60, 17 }, "Csiga", Harrington, 13, true, false, White,
-        Black, true);
-    row("RadioButton3", "GroupBox1", { 3, 61, 68, 17 }, QStringLiteral("Jaguár"), Harrington, 13,
-        true, false, White, NoColour, true);
+    const auto row = [](const ControlRow &control) {
+        QTest::newRow(control.name)
+            << QString::fromLatin1(control.parent) << control.geometry << control.caption
+            << control.family << control.pixelSize << control.bold << control.italic
+            << control.textColour << control.background << control.enabled;
+    };
+    row({ .name = "Image1", .geometry = { 5, 5, 708, 428 } });
+    row({ .name = "Label1",
+        .geometry = { 218, 24, 24, 13 },
+        .caption = QString::number(TForm1::StartingBalance),
+        .textColour = White });
+    row({ .name = "Label2",
+        .geometry = { 223, 154, -1, -1 },
+        .family = Harrington,
+        .pixelSize = 32,
+        .bold = true,
+        .italic = true,
+        .textColour = White });
+    row({ .name = "Panel1",
+        .geometry = { LaneLeft, StripTops[0], 644, 48 },
+        .caption = "Panel1",
+        .textColour = Black,
+        .background = Black });
+    row({ .name = "Image2", .parent = "Panel1", .geometry = { 0, 0, 73, 48 } });
+    row({ .name = "Shape1", .parent = "Panel1", .geometry = { 536, 0, 5, 48 } });
+    row({ .name = "Panel2",
+        .geometry = { LaneLeft, StripTops[1], 644, 48 },
+        .caption = "Panel2",
+        .textColour = Black,
+        .background = Black });
+    row({ .name = "Image3", .parent = "Panel2", .geometry = { 0, 0, 73, 48 } });
+    row({ .name = "Shape2", .parent = "Panel2", .geometry = { 536, -2, 5, 48 } });
+    row({ .name = "Panel3",
+        .geometry = { LaneLeft, StripTops[2], 644, 48 },
+        .caption = "Panel3",
+        .textColour = Black,
+        .background = Black });
+    row({ .name = "Image4", .parent = "Panel3", .geometry = { 0, 0, 73, 48 } });
+    row({ .name = "Shape3", .parent = "Panel3", .geometry = { 536, 0, 5, 48 } });
+    row({ .name = "BitBtn1",
+        .geometry = { 619, 137, 75, 25 },
+        .caption = "Start",
+        .family = Harrington,
+        .pixelSize = 13,
+        .bold = true,
+        .italic = true,
+        .textColour = Black,
+        .enabled = false });
+    row({ .name = "BitBtn2",
+        .geometry = { 619, 168, 75, 25 },
+        .caption = "New Game",
+        .family = Harrington,
+        .pixelSize = 13,
+        .bold = true,
+        .textColour = Black,
+        .enabled = false });
+    row({ .name = "Edit1", .geometry = { 218, 60, 80, 21 }, .caption = "0" });
+    row({ .name = "UpDown1", .geometry = { 298, 57, 16, 24 } });
+    row({ .name = "GroupBox1",
+        .geometry = { 50, 24, 89, 81 },
+        .caption = "GroupBox1",
+        .textColour = Black,
+        .background = Black,
+        .enabled = false });
+    row({ .name = "RadioButton1",
+        .parent = "GroupBox1",
+        .geometry = { 3, 15, 62, 17 },
+        .caption = "Polip",
+        .family = Harrington,
+        .pixelSize = 13,
+        .bold = true,
+        .textColour = White,
+        .background = Desktop });
+    row({ .name = "RadioButton2",
+        .parent = "GroupBox1",
+        .geometry = { 3, 38, 60, 17 },
+        .caption = "Csiga",
+        .family = Harrington,
+        .pixelSize = 13,
+        .bold = true,
+        .textColour = White,
+        .background = Black });
+    row({ .name = "RadioButton3",
+        .parent = "GroupBox1",
+        .geometry = { 3, 61, 68, 17 },
+        .caption = QStringLiteral("Jaguár"),
+        .family = Harrington,
+        .pixelSize = 13,
+        .bold = true,
+        .textColour = White });
 }
 
-void RaceWindow::controlMatchesDescription()
+void TestRaceWindow::controlMatchesDescription()
 {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -180,7 +239,7 @@ void RaceWindow::controlMatchesDescription()
         QVERIFY(!choice->isChecked());
 }
 
-void RaceWindow::controlsStackInCreationOrder()
+void TestRaceWindow::controlsStackInCreationOrder()
 {
     const auto childNames = [this](const char *parent) {
         const QWidget *form = game->form.get();
@@ -203,7 +262,7 @@ void RaceWindow::controlsStackInCreationOrder()
         childNames("GroupBox1"), QStringList({ "RadioButton1", "RadioButton2", "RadioButton3" }));
 }
 
-void RaceWindow::tabOrderFollowsDescription()
+void TestRaceWindow::tabOrderFollowsDescription()
 {
     const QStringList described { "Panel1", "Panel2", "Panel3", "BitBtn1", "BitBtn2", "Edit1",
         "UpDown1", "GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3" };
@@ -217,7 +276,7 @@ void RaceWindow::tabOrderFollowsDescription()
     QCOMPARE(chain, described);
 }
 
-void RaceWindow::labelTakesSizeOfItsCaption_data()
+void TestRaceWindow::labelTakesSizeOfItsCaption_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
@@ -233,7 +292,7 @@ void RaceWindow::labelTakesSizeOfItsCaption_data()
     QTest::newRow("lost") << "Label2" << QStringLiteral("Vesztettél");
 }
 
-void RaceWindow::labelTakesSizeOfItsCaption()
+void TestRaceWindow::labelTakesSizeOfItsCaption()
 {
     QFETCH(QString, label);
     QFETCH(QString, caption);
@@ -248,7 +307,7 @@ void RaceWindow::labelTakesSizeOfItsCaption()
     QCOMPARE(widget->size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
 }
 
-void RaceWindow::stakeArrowsHoldTheStakeLimits()
+void TestRaceWindow::stakeArrowsHoldTheStakeLimits()
 {
     const UpDownArrows *arrows = game->upDown();
     QCOMPARE(arrows->minimum(), 0);
@@ -261,10 +320,10 @@ void RaceWindow::stakeArrowsHoldTheStakeLimits()
     QVERIFY(game->stakeEdit()->isReadOnly());
 }
 
-void RaceWindow::finishLinesAreWhiteWithABlackOutline()
+void TestRaceWindow::finishLinesAreWhiteWithABlackOutline()
 {
     const QImage shot = game->form->grab().toImage();
-    for (const int top : { 231, 285, 337 }) {
+    for (const int top : StripTops) {
         const int middle = top + 24;
         QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
         for (int x = 537; x <= 539; ++x)
@@ -277,23 +336,23 @@ void RaceWindow::finishLinesAreWhiteWithABlackOutline()
     QCOMPARE(line->penColour(), Black);
 }
 
-void RaceWindow::controlsStayPutWhenWindowResizes()
+void TestRaceWindow::controlsStayPutWhenWindowResizes()
 {
     RaceWindowDriver fresh;
     fresh.form->resize(1000, 700);
-    QCOMPARE(fresh.control<QWidget>("Panel3")->geometry(), QRect(34, 337, 644, 48));
+    QCOMPARE(fresh.control<QWidget>("Panel3")->geometry(), QRect(LaneLeft, StripTops[2], 644, 48));
     QCOMPARE(fresh.control<QWidget>("BitBtn2")->geometry(), QRect(619, 168, 75, 25));
     const QImage shot = fresh.form->grab().toImage();
     QCOMPARE(shot.pixelColor(900, 600), Desktop);
     QCOMPARE(shot.pixelColor(2, 2), Desktop);
 }
 
-void RaceWindow::jaguarCaptionShowsItsAccent()
+void TestRaceWindow::jaguarCaptionShowsItsAccent()
 {
     const QRadioButton *jaguar = game->choice(3);
     QCOMPARE(jaguar->text(), QString::fromUtf8("Jagu\xc3\xa1r"));
     QVERIFY(QFontMetrics(jaguar->font()).inFontUcs4(0xe1));
 }
 
-QTEST_MAIN(RaceWindow)
+QTEST_MAIN(TestRaceWindow)
 #include "tst_racewindow.moc"

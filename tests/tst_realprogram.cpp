@@ -1,9 +1,10 @@
 // The real game on a real X display: started, looked at, played with the
 // mouse at the window's own coordinates or with the keyboard alone, and closed.
+#include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
+#include "XvfbServer.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace RaceWindowLayout;
@@ -25,7 +26,7 @@ QColor resultColour(const QImage &shot)
 
 } // namespace
 
-class RealProgram : public QObject
+class TestRealProgram : public QObject
 {
     Q_OBJECT
 
@@ -45,48 +46,35 @@ private:
     bool startEnabled() const;
     bool choicesOpen() const;
 
-    QProcess game;
+    XvfbServer display;
+    GameLauncher game { display };
     quint32 window = 0;
 };
 
-void RealProgram::init()
+void TestRealProgram::init()
 {
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(FUTAM_BINARY), {});
-    QVERIFY(game.waitForStarted());
-    window = X11Session::findWindow(QStringLiteral("Form1"));
-    if (!window)
-        cleanup(); // a failed init() is not followed by cleanup()
-    QVERIFY2(window, "no window called Form1 appeared");
+    QVERIFY2(game.start(), qPrintable(game.error()));
+    window = game.window();
 }
 
-void RealProgram::cleanup()
+void TestRealProgram::cleanup()
 {
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished();
-    }
+    game.kill();
 }
 
-void RealProgram::showsTheRaceWindow()
+void TestRealProgram::showsTheRaceWindow()
 {
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
     QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
         && shot.pixelColor(FinishLine) == White);
-    for (const int top : StripTops) {
-        const int middle = top + 24;
-        QCOMPARE(shot.pixelColor(34 + 300, middle), Black);
-        QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
-        for (int x = 537; x <= 539; ++x)
-            QCOMPARE(shot.pixelColor(34 + x, middle), White);
-        QCOMPARE(shot.pixelColor(34 + 540, middle), Black);
-    }
+    const QString fault = laneFault(shot);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
     closeAndExpectZero();
 }
 
-void RealProgram::playsAWholeGameWithTheMouse()
+void TestRealProgram::playsAWholeGameWithTheMouse()
 {
     startRace();
     const QColor result = waitForResult();
@@ -103,7 +91,7 @@ void RealProgram::playsAWholeGameWithTheMouse()
     closeAndExpectZero();
 }
 
-void RealProgram::playsAWholeGameWithTheKeyboard()
+void TestRealProgram::playsAWholeGameWithTheKeyboard()
 {
     QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
     QVERIFY(!choicesOpen());
@@ -127,7 +115,7 @@ void RealProgram::playsAWholeGameWithTheKeyboard()
     closeAndExpectZero();
 }
 
-void RealProgram::closingInTheMiddleOfARaceExitsWithZero()
+void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
     startRace();
     QTest::qWait(300);
@@ -137,14 +125,14 @@ void RealProgram::closingInTheMiddleOfARaceExitsWithZero()
     closeAndExpectZero();
 }
 
-void RealProgram::startRace()
+void TestRealProgram::startRace()
 {
     X11Session::click(window, UpArrow);
     X11Session::click(window, Csiga);
     X11Session::click(window, Start);
 }
 
-QColor RealProgram::waitForResult()
+QColor TestRealProgram::waitForResult()
 {
     const auto shot = X11Session::waitForScreenshot(
         window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 15000);
@@ -155,31 +143,28 @@ QColor RealProgram::waitForResult()
     return resultColour(*shot);
 }
 
-bool RealProgram::newGameEnabled() const
+bool TestRealProgram::newGameEnabled() const
 {
     return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
 }
 
-bool RealProgram::startEnabled() const
+bool TestRealProgram::startEnabled() const
 {
     return countColour(X11Session::screenshot(window), StartCaption, Black) > 10;
 }
 
 // A closed box draws its captions etched, grey on white.
-bool RealProgram::choicesOpen() const
+bool TestRealProgram::choicesOpen() const
 {
     const QImage shot = X11Session::screenshot(window);
     return countColour(shot, CsigaCaption, White) > 10
         && countColour(shot, CsigaCaption, Grey) == 0;
 }
 
-void RealProgram::closeAndExpectZero()
+void TestRealProgram::closeAndExpectZero()
 {
-    X11Session::requestClose(window);
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY2(game.close(), qPrintable(game.error()));
 }
 
-QTEST_GUILESS_MAIN(RealProgram)
+QTEST_GUILESS_MAIN(TestRealProgram)
 #include "tst_realprogram.moc"

@@ -2,6 +2,7 @@
 // not, and timer ticks, every draw scripted from a seeded generator, with the
 // rules checked after each event.
 #include "RaceWindowDriver.h"
+#include "RaceWindowLayout.h"
 #include "WindowSnapshot.h"
 
 #include <QElapsedTimer>
@@ -20,17 +21,16 @@ constexpr unsigned int DefaultSeed = 20261218;
 constexpr int FinishLine = 536;
 constexpr int StakeStep = 50;
 constexpr int MaximumStake = 1000;
-constexpr int StepCount = 15;
-constexpr int LongestStep = StepCount - 1;
+constexpr int LongestStep = TForm1::StepCount - 1;
 // Every so often the soak stops playing at random and heads for a new game by
 // the shortest way: a stake click, a choice and Start, then at most 39 ticks
 // of the longest step bring a racer from the start past the line.
 constexpr int RecoveryInterval = 2000;
 constexpr int RecoveryLimit = 45;
 
-const QColor Won(0, 128, 0);
-const QColor Lost(255, 0, 0);
-const QColor White(255, 255, 255);
+using RaceWindowLayout::Lost;
+using RaceWindowLayout::White;
+using RaceWindowLayout::Won;
 const QString WonText = QStringLiteral("Nyertél");
 const QString LostText = QStringLiteral("Vesztettél");
 const QString Remaining = QStringLiteral(" Forintod maradt");
@@ -108,7 +108,7 @@ struct Tally
 
 } // namespace
 
-class RaceSoak : public QObject
+class TestSoak : public QObject
 {
     Q_OBJECT
 
@@ -131,7 +131,7 @@ private:
     Tally tally;
 };
 
-void RaceSoak::randomPlayKeepsTheRules()
+void TestSoak::randomPlayKeepsTheRules()
 {
     const unsigned int seed = seedFromEnvironment();
     qInfo("seed %u (FUTAM_SOAK_SEED repeats a run)", seed);
@@ -177,7 +177,7 @@ void RaceSoak::randomPlayKeepsTheRules()
             QFAIL(qPrintable(failure(QStringLiteral("New Game is still out of reach"))));
         }
     }
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
 
     qInfo("%d events in %.2f s, %.0f events per second", EventCount, seconds, EventCount / seconds);
     qInfo("%d races finished: %d won, %d lost, %d with more than one racer past the line",
@@ -191,10 +191,11 @@ void RaceSoak::randomPlayKeepsTheRules()
     QVERIFY(tally.disabledClicks > 0 && tally.clicksAtStakeLimit > 0);
 }
 
-Event RaceSoak::randomEvent()
+Event TestSoak::randomEvent()
 {
     const auto &weights = expected.raceRuns ? RunningWeights : BetweenRacesWeights;
-    int pick = static_cast<int>(generator() % std::accumulate(weights.begin(), weights.end(), 0u));
+    const auto total = static_cast<unsigned>(std::accumulate(weights.begin(), weights.end(), 0));
+    int pick = static_cast<int>(generator() % total);
     for (int kind = 0; kind < EventKinds; ++kind) {
         if (pick < weights[kind])
             return static_cast<Event>(kind);
@@ -203,7 +204,7 @@ Event RaceSoak::randomEvent()
     return Event::Tick;
 }
 
-std::optional<Event> RaceSoak::nextEventTowardsNewGame()
+std::optional<Event> TestSoak::nextEventTowardsNewGame()
 {
     if (game->newGameButton()->isEnabled())
         return Event::NewGame;
@@ -218,7 +219,7 @@ std::optional<Event> RaceSoak::nextEventTowardsNewGame()
     return std::nullopt;
 }
 
-QWidget *RaceSoak::targetOf(Event event) const
+QWidget *TestSoak::targetOf(Event event) const
 {
     switch (event) {
     case Event::StakeUp:
@@ -239,7 +240,7 @@ QWidget *RaceSoak::targetOf(Event event) const
     return nullptr;
 }
 
-QString RaceSoak::play(Event event)
+QString TestSoak::play(Event event)
 {
     if (event != Event::Tick)
         return click(event);
@@ -254,7 +255,7 @@ QString RaceSoak::play(Event event)
     return tick(draws);
 }
 
-QString RaceSoak::click(Event event)
+QString TestSoak::click(Event event)
 {
     QWidget *target = targetOf(event);
     const WindowSnapshot before = WindowSnapshot::of(*game);
@@ -300,13 +301,13 @@ QString RaceSoak::click(Event event)
     return checkRules();
 }
 
-QString RaceSoak::tick(const std::array<int, 3> &draws)
+QString TestSoak::tick(const std::array<int, 3> &draws)
 {
     int winner = 0;
     int pastTheLine = 0;
     for (int lane = 1; lane <= 3; ++lane) {
         int &left = expected.lefts[lane - 1];
-        left += draws[lane - 1] % StepCount;
+        left += draws[lane - 1] % TForm1::StepCount;
         if (left > FinishLine) {
             ++pastTheLine;
             if (winner == 0)
@@ -337,7 +338,7 @@ QString RaceSoak::tick(const std::array<int, 3> &draws)
     return checkRules();
 }
 
-QString RaceSoak::unchangedSince(const WindowSnapshot &before, const char *what) const
+QString TestSoak::unchangedSince(const WindowSnapshot &before, const char *what) const
 {
     const WindowSnapshot after = WindowSnapshot::of(*game);
     if (after == before)
@@ -346,7 +347,7 @@ QString RaceSoak::unchangedSince(const WindowSnapshot &before, const char *what)
         .arg(QLatin1String(what), before.describe(), after.describe());
 }
 
-QString RaceSoak::checkRules() const
+QString TestSoak::checkRules() const
 {
     const WindowSnapshot now = WindowSnapshot::of(*game);
     QStringList faults;
@@ -396,5 +397,5 @@ QString RaceSoak::checkRules() const
         + QStringLiteral("\nexpected: ") + expected.describe();
 }
 
-QTEST_MAIN(RaceSoak)
+QTEST_MAIN(TestSoak)
 #include "tst_soak.moc"

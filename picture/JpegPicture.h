@@ -15,9 +15,9 @@ public:
     enum class ColourOutput { TrueColour, Palette };
 
     // A palette of this many colours leaves room for the twenty the window system may reserve.
-    static constexpr int paletteSize = 236;
+    static constexpr int PaletteSize = 236;
     // A forged header may declare 65500 x 65500 pixels; refuse before allocating that much.
-    static constexpr qsizetype maximumImageBytes = qsizetype(256) * 1024 * 1024;
+    static constexpr qsizetype MaximumImageBytes = qsizetype(256) * 1024 * 1024;
 
     // Reads the stream's header only. Throws Exception with libjpeg's message on failure.
     explicit JpegPicture(QByteArray stream, ColourOutput colourOutput = ColourOutput::TrueColour);

@@ -120,7 +120,7 @@ void configure(jpeg_decompress_struct *info, JpegPicture::ColourOutput colourOut
     info->dct_method = JDCT_FLOAT;
     info->do_fancy_upsampling = TRUE;
     info->dither_mode = JDITHER_FS;
-    info->desired_number_of_colors = JpegPicture::paletteSize;
+    info->desired_number_of_colors = JpegPicture::PaletteSize;
     if (info->num_components == 1) {
         info->out_color_space = JCS_GRAYSCALE;
         info->quantize_colors = TRUE;
@@ -141,7 +141,7 @@ bool allocate(QImage *image, const jpeg_decompress_struct &info, char *message) 
     const bool tooLarge
         = qMulOverflow(qsizetype(info.output_width), qsizetype(info.output_components), &rowBytes)
         || qMulOverflow(rowBytes + 3, qsizetype(info.output_height), &bytes)
-        || bytes > JpegPicture::maximumImageBytes;
+        || bytes > JpegPicture::MaximumImageBytes;
     if (tooLarge) {
         std::snprintf(message, JMSG_LENGTH_MAX, "Picture of %u x %u pixels is too large to decode",
             info.output_width, info.output_height);
@@ -203,11 +203,11 @@ void decode(Decompressor *decompressor, const unsigned char *data, unsigned long
     // Scanlines go straight into the image; its rows may be padded, so each gets its own pointer.
     uchar *const bits = image->bits();
     const qsizetype bytesPerLine = image->bytesPerLine();
-    constexpr JDIMENSION batch = 16;
-    JSAMPROW rows[batch];
+    constexpr JDIMENSION Batch = 16;
+    JSAMPROW rows[Batch];
     while (info->output_scanline < info->output_height) {
         const JDIMENSION first = info->output_scanline;
-        const JDIMENSION count = qMin(batch, info->output_height - first);
+        const JDIMENSION count = qMin(Batch, info->output_height - first);
         for (JDIMENSION i = 0; i < count; ++i)
             rows[i] = bits + qsizetype(first + i) * bytesPerLine;
         jpeg_read_scanlines(info, rows, count);

@@ -1,0 +1,13 @@
+#include "CRuntimeRandom.h"
+
+#include <cstdlib>
+
+void CRuntimeRandom::seed(unsigned int value)
+{
+    std::srand(value);
+}
+
+int CRuntimeRandom::next()
+{
+    return std::rand();
+}

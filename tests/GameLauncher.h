@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class DisplayServer;
+
+// Starts the real game on a display server of the test's own, finds its
+// window "Form1", and closes it as a person would. Whatever it started is
+// killed when it is destroyed, and with the test if the test dies.
+class GameLauncher
+{
+public:
+    struct Options
+    {
+        // The program to start; the game built with these tests when empty.
+        QString program;
+        QStringList arguments;
+        // A command to run the game under, such as valgrind with its options.
+        QStringList wrapper;
+        // Variables set in the game's environment, such as QT_SCALE_FACTOR.
+        QList<std::pair<QString, QString>> environment;
+        // Forward the game's standard output too, not only its errors.
+        bool forwardOutput = false;
+        int startTimeoutMs = 30000;
+    };
+
+    explicit GameLauncher(DisplayServer &display);
+    ~GameLauncher();
+    GameLauncher(const GameLauncher &) = delete;
+    GameLauncher &operator=(const GameLauncher &) = delete;
+
+    // Starts the display server if it is not running, then the game (ending
+    // one started before), and waits for its window; false, with error()
+    // saying why, when the game cannot start, ends early or shows no window
+    // in time.
+    bool start(const Options &options);
+    bool start() { return start(Options {}); }
+    // Asks the window to close, waits for the game to end, and tells whether
+    // it ended by itself with exit code 0.
+    bool close(int timeoutMs = 10000);
+    // The first half of close(), for a test that judges the exit itself.
+    void requestClose();
+    bool waitForExit(int timeoutMs);
+    // Ends the game at once if it is still running.
+    void kill();
+
+    bool isRunning() const { return m_game.state() != QProcess::NotRunning; }
+    quint32 window() const { return m_window; }
+    qint64 processId() const { return m_game.processId(); }
+    const QProcess &process() const { return m_game; }
+    DisplayServer &display() const { return m_display; }
+    QString error() const { return m_error; }
+
+private:
+    DisplayServer &m_display;
+    QProcess m_game;
+    quint32 m_window = 0;
+    QString m_error;
+};

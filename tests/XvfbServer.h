@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "DisplayServer.h"
+
+#include <QProcess>
+#include <QSize>
+
+// An Xvfb that picks a free display number itself (-displayfd), so that it
+// cannot race with other servers starting at the same time.
+class XvfbServer : public DisplayServer
+{
+public:
+    explicit XvfbServer(QSize screen = QSize(1024, 768));
+    ~XvfbServer() override;
+    XvfbServer(const XvfbServer &) = delete;
+    XvfbServer &operator=(const XvfbServer &) = delete;
+
+    bool start() override;
+    bool isRunning() const override;
+    void stop() override;
+    QProcessEnvironment clientEnvironment() const override;
+    quint32 findWindow(const QString &title, int timeoutMs) const override;
+    void requestClose(quint32 window) const override;
+
+    // ":N", or empty while the server is not running.
+    QString display() const { return m_display; }
+
+private:
+    void kill();
+
+    QSize m_screen;
+    QProcess m_server;
+    QString m_display;
+};

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <utility>
+
+// The race window's points and areas in its own coordinates at scale 1, and
+// the colours the game draws there, for the tests and the benchmarks that
+// look at it.
+namespace RaceWindowLayout {
+
+constexpr QColor Black(0, 0, 0);
+constexpr QColor White(255, 255, 255);
+// The window's background.
+constexpr QColor Desktop(0, 128, 128);
+// The result and the balance after a race.
+constexpr QColor Won(0, 128, 0);
+constexpr QColor Lost(255, 0, 0);
+
+constexpr QPoint UpArrow(298 + 8, 57 + 5);
+constexpr QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
+constexpr QPoint Start(619 + 37, 137 + 12);
+constexpr QPoint NewGame(619 + 37, 168 + 12);
+// The lanes' left edge and their tops, upper to lower; a lane is 48 pixels
+// high, and its racer's box 73 wide at the start.
+constexpr int LaneLeft = 34;
+constexpr int StripTops[] = { 231, 285, 337 };
+// All three lanes, where the racers move.
+constexpr QRect LaneBand(LaneLeft, StripTops[0], 644, StripTops[2] + 48 - StripTops[0]);
+// The middle of the upper lane's finish line, white once the first frame is drawn.
+constexpr QPoint FinishLine(LaneLeft + 538, StripTops[0] + 24);
+constexpr QRect ResultArea(223, 154, 250, 40);
+constexpr QRect BalanceArea(218, 24, 150, 13);
+constexpr QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
+constexpr QRect StartCaption(619 + 6, 137 + 5, 63, 15);
+constexpr QRect SnailBox(LaneLeft, StripTops[1], 73, 48);
+
+inline int countColour(const QImage &image, QRect area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// The first pixel of the three lanes that is not as the game draws them, or
+// nothing: each strip black, and its finish line white within a black outline.
+inline QString laneFault(const QImage &window)
+{
+    QList<std::pair<QPoint, QColor>> expected;
+    for (const int top : StripTops) {
+        const int middle = top + 24;
+        expected.append({ QPoint(LaneLeft + 300, middle), Black });
+        expected.append({ QPoint(LaneLeft + 536, middle), Black });
+        for (int x = 537; x <= 539; ++x)
+            expected.append({ QPoint(LaneLeft + x, middle), White });
+        expected.append({ QPoint(LaneLeft + 540, middle), Black });
+    }
+    for (const auto &[at, colour] : expected) {
+        const QColor seen = window.pixelColor(at);
+        if (seen != colour)
+            return QStringLiteral("(%1, %2) is %3, not %4")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(seen.name(), colour.name());
+    }
+    return {};
+}
+
+} // namespace RaceWindowLayout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the game's start-up: the least a Qt Widgets program can show, built with the
 // same flags and drawn in the same style as the game, at the game's size and place.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Decoding the game's four pictures through JpegPicture against a plain libjpeg loop with the
 // same settings on the same bytes; prints the ratio of the two after Google Benchmark's table.
 #include "JpegPicture.h"

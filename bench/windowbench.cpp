@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts the game and a bare Qt window in turn on the current X display (an Xvfb of the
 // benchmark's own) and measures them from outside: time to the first complete frame, peak
 // memory, and for the game one race: its CPU time and the rhythm of its ticks.

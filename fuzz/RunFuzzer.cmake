@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a libFuzzer target for SECONDS on a fresh copy of the SEEDS, in WORK_DIR. Fails on any
 # crash, leak, timeout, out-of-memory or sanitizer report, and names the input that caused it.
 # Usage: cmake -DFUZZER=... -DSEEDS=a;b -DWORK_DIR=... -DSECONDS=60 -DMALLOC_LIMIT_MB=256

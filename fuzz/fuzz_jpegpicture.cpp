@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for JpegPicture: every input has its header read and is decoded as true colour
 // and, when it is a colour picture, through the two-pass quantiser as well; a grayscale picture
 // always takes the one-pass gray quantiser. Bad data must end in our Exception; any other

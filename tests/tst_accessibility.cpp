@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game as a screen reader sees it over AT-SPI: every control named,
 // with its role and state, and a whole game played through the accessibility
 // bus alone.

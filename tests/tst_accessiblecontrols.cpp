@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the window's own controls tell assistive technology, asked through
 // Qt's accessibility interfaces as the platform bridge asks them.
 #include "RaceWindowDriver.h"

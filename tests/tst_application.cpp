@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up: the application object ignores the command line, creates the
 // race window, and shows every error that reaches it without ending the game.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built-in pictures must stay in the one JPEG flavour every decoder the game may be built
 // against reads the same way: JFIF, baseline, Huffman, with the sizes the layout was drawn for. The
 // marker segments are walked here by hand, independently of libjpeg, so a re-exported picture that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game at QT_SCALE_FACTOR=2: the window keeps its layout in logical
 // pixels, so every control lands at twice its position and size in device
 // pixels, lines stay whole, the racers are drawn from the full pictures, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // JpegPicture must decode exactly as libjpeg's own djpeg does with the same settings, so every
 // picture here, made at run time or shipped with the game, is also run through djpeg (FUTAM_DJPEG)
 // from the same library and compared pixel for pixel; nothing expected is stored. The game's
@@ -250,7 +251,7 @@ QByteArray expandedRow(const QImage &image, int y, int channels)
     const uchar *line = image.constScanLine(y);
     for (int x = 0; x < image.width(); ++x) {
         if (image.format() == QImage::Format_RGB888) {
-            row.append(reinterpret_cast<const char *>(line + 3 * x), 3);
+            row.append(reinterpret_cast<const char *>(line + qsizetype(3) * x), 3);
             continue;
         }
         const QRgb colour = image.color(line[x]);

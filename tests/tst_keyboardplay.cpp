@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The race window played with the keyboard alone: every key goes to the
 // control that has the focus, as a player's key presses do.
 #include "RaceWindowDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game under valgrind's memcheck on a real X display: three whole
 // races played with the mouse, then closed; memcheck must find no error and
 // no block that is definitely lost.

@@ -1,6 +1,8 @@
-// The install rules and the Debian package made from them: the files laid
-// out, the package's fields, and the game installed with apt, started from
-// /usr/bin on an X server of its own and removed again.
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The install rules and the Debian package that a packager builds: the files
+// laid out, the package's fields, what lintian and hardening-check say of it,
+// and the game installed with apt, started from /usr/games as the menu starts
+// it, on an X server of its own, and removed again.
 #include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
@@ -12,6 +14,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +26,7 @@ namespace {
 
 const QString BuildDir = QStringLiteral(FUTAM_BUILD_DIR);
 const QString SourceDir = QStringLiteral(FUTAM_SOURCE_DIR);
+const QString PackageDir = QStringLiteral(FUTAM_PACKAGE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
 
@@ -96,37 +100,89 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Each installed file, relative to the prefix, with the source it is a copy
-// of; the program and the compressed files are built, so they have none.
-const QList<std::pair<QString, QString>> &expectedFiles()
+// The package is installed under /usr, with the game where Debian puts games.
+const QString PackagedProgram = QStringLiteral("/usr/games/futam");
+const QString DesktopEntry = QStringLiteral("/usr/share/applications/hu.futam.Futam.desktop");
+// The PATH of a desktop session when /etc/login.defs does not say.
+const QString DebianLoginPath
+    = QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
+
+struct InstalledFile
 {
-    static const QList<std::pair<QString, QString>> files {
+    // Relative to the prefix, as the plain build's install rules lay it out.
+    QString path;
+    // The file it is a copy of; none for what is built.
+    QString source;
+    // A full licence text, which the package leaves to /usr/share/common-licenses.
+    bool licenceText = false;
+};
+
+const QList<InstalledFile> &expectedFiles()
+{
+    static const QList<InstalledFile> files {
         { "bin/futam", {} },
         { "share/man/man6/futam.6.gz", {} },
         { "share/applications/hu.futam.Futam.desktop", "app/hu.futam.Futam.desktop" },
-        { "share/metainfo/hu.futam.Futam.metainfo.xml", "app/hu.futam.Futam.metainfo.xml" },
+        { "share/metainfo/hu.futam.Futam.metainfo.xml", {} },
         { "share/icons/hicolor/32x32/apps/hu.futam.Futam.png", "assets/icon/futam-32.png" },
         { "share/icons/hicolor/48x48/apps/hu.futam.Futam.png", "assets/icon/futam-48.png" },
         { "share/icons/hicolor/scalable/apps/hu.futam.Futam.svg", "assets/icon/futam.svg" },
-        { "share/doc/futam/COPYING", "COPYING" },
+        { "share/doc/futam/COPYING", "COPYING", true },
         { "share/doc/futam/copyright", "packaging/copyright" },
         { "share/doc/futam/changelog.gz", {} },
         { "share/doc/futam/fonts/README.md", "assets/fonts/README.md" },
         { "share/doc/futam/fonts/WineTahoma-COPYRIGHT", "assets/fonts/WineTahoma-COPYRIGHT" },
         { "share/doc/futam/fonts/Mekanus-COPYRIGHT", "assets/fonts/Mekanus-COPYRIGHT" },
-        { "share/doc/futam/fonts/GPL-2", "assets/fonts/GPL-2" },
-        { "share/doc/futam/fonts/LGPL-2.1", "assets/fonts/LGPL-2.1" },
+        { "share/doc/futam/fonts/GPL-2", "assets/fonts/GPL-2", true },
+        { "share/doc/futam/fonts/LGPL-2.1", "assets/fonts/LGPL-2.1", true },
     };
     return files;
 }
 
-QStringList expectedPaths()
+enum class Layout { Installed, Packaged };
+
+// Where a file of the list lies in the package, relative to /usr.
+QString packagedPath(const QString &path)
+{
+    return path == QStringLiteral("bin/futam") ? QStringLiteral("games/futam") : path;
+}
+
+QStringList expectedPaths(Layout layout)
 {
     QStringList paths;
-    for (const auto &[path, source] : expectedFiles())
-        paths << path;
+    for (const InstalledFile &file : expectedFiles()) {
+        if (layout == Layout::Installed)
+            paths << file.path;
+        else if (!file.licenceText)
+            paths << packagedPath(file.path);
+    }
     paths.sort();
     return paths;
+}
+
+// The contents, unpacked if it is gzipped, as a reader of the file sees it.
+QByteArray readableContents(const QString &path)
+{
+    if (!path.endsWith(QStringLiteral(".gz")))
+        return contents(path);
+    QProcess gzip;
+    gzip.start("gzip", { "-dc", path });
+    gzip.waitForFinished();
+    return gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
+}
+
+// The command that a desktop's menu runs for the game: the program named by
+// the desktop entry's Exec line, found in the PATH of a Debian login.
+QString menuCommand()
+{
+    const QRegularExpression exec("^Exec=(\\S+)", QRegularExpression::MultilineOption);
+    const QString command = exec.match(QString::fromUtf8(contents(DesktopEntry))).captured(1);
+    const QRegularExpression envPath(
+        "^ENV_PATH\\s+PATH=(\\S+)", QRegularExpression::MultilineOption);
+    QString path = envPath.match(QString::fromUtf8(contents("/etc/login.defs"))).captured(1);
+    if (path.isEmpty())
+        path = DebianLoginPath;
+    return command.isEmpty() ? QString() : QStandardPaths::findExecutable(command, path.split(':'));
 }
 
 } // namespace
@@ -142,7 +198,13 @@ private slots:
     void installLaysOutExactlyTheseFiles();
     void installedFileIsItsSource_data();
     void installedFileIsItsSource();
-    void packageHoldsTheSameFiles();
+    void packageHoldsTheSameFilesUnderUsrGames();
+    void lintianFindsNothing();
+    void packagedProgramIsHardened();
+    void programHasNoLibrarySearchPath_data();
+    void programHasNoLibrarySearchPath();
+    void noAddressOfADomainWeDoNotOwn_data();
+    void noAddressOfADomainWeDoNotOwn();
     void packageField_data();
     void packageField();
     void aptInstallsThePackage();
@@ -150,14 +212,17 @@ private slots:
     void aptInstalledFileIsItsSource();
     void installedMetadataValidates_data();
     void installedMetadataValidates();
+    void manualPageOpensWithMan();
+    void menuEntryStartsTheGameInUsrGames();
     void installedProgramShowsItsWindowAndExitsWithZero();
 
 private:
-    void fileRows();
+    void fileRows(Layout layout);
 
     QTemporaryDir work;
     QString prefix;
     QString packagePath;
+    QString unpacked;
     QStringList packagesBefore;
     QStringList installedByTest;
     XvfbServer display;
@@ -174,14 +239,12 @@ void TestPackage::initTestCase()
     const Run install = run("cmake", { "--install", BuildDir, "--prefix", prefix });
     QVERIFY2(install.exitCode == 0, install.output.constData());
 
-    // Made in the test's own folder, so that it cannot clash with a package
-    // being made in the build folder.
-    const Run cpack = run("cpack",
-        { "-G", "DEB", "-B", work.filePath("package"), "--config",
-            BuildDir + "/CPackConfig.cmake" });
-    QVERIFY2(cpack.exitCode == 0, cpack.output.constData());
-    packagePath = work.filePath(QStringLiteral("package/futam_1.0.0_%1.deb").arg(architecture()));
-    QVERIFY2(QFile::exists(packagePath), cpack.output.constData());
+    // Built by the test package_reproducible, as a packager builds it.
+    packagePath = QStringLiteral("%1/futam_1.0.0_%2.deb").arg(PackageDir, architecture());
+    QVERIFY2(QFile::exists(packagePath), qPrintable(packagePath));
+    unpacked = work.filePath("unpacked");
+    const Run unpack = run("dpkg-deb", { "--extract", packagePath, unpacked });
+    QVERIFY2(unpack.exitCode == 0, unpack.output.constData());
 }
 
 void TestPackage::cleanupTestCase()
@@ -213,23 +276,23 @@ void TestPackage::cleanup()
 
 void TestPackage::installLaysOutExactlyTheseFiles()
 {
-    QCOMPARE(filesUnder(prefix), expectedPaths());
+    QCOMPARE(filesUnder(prefix), expectedPaths(Layout::Installed));
     QVERIFY(QFileInfo(prefix + "/bin/futam").isExecutable());
 }
 
-void TestPackage::fileRows()
+void TestPackage::fileRows(Layout layout)
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("source");
-    for (const auto &[path, source] : expectedFiles()) {
-        if (!source.isEmpty())
-            QTest::newRow(qPrintable(path)) << path << source;
+    for (const InstalledFile &file : expectedFiles()) {
+        if (!file.source.isEmpty() && (layout == Layout::Installed || !file.licenceText))
+            QTest::newRow(qPrintable(file.path)) << file.path << file.source;
     }
 }
 
 void TestPackage::installedFileIsItsSource_data()
 {
-    fileRows();
+    fileRows(Layout::Installed);
 }
 
 void TestPackage::installedFileIsItsSource()
@@ -241,7 +304,7 @@ void TestPackage::installedFileIsItsSource()
     QVERIFY(contents(prefix + '/' + path) == original);
 }
 
-void TestPackage::packageHoldsTheSameFiles()
+void TestPackage::packageHoldsTheSameFilesUnderUsrGames()
 {
     const Run list = run("dpkg-deb", { "--contents", packagePath });
     QCOMPARE(list.exitCode, 0);
@@ -253,7 +316,87 @@ void TestPackage::packageHoldsTheSameFiles()
             files << path.mid(QStringLiteral("./usr/").size());
     }
     files.sort();
-    QCOMPARE(files, expectedPaths());
+    QCOMPARE(files, expectedPaths(Layout::Packaged));
+}
+
+// Not a tag at any level, experimental ones included.
+void TestPackage::lintianFindsNothing()
+{
+    const Run lintian = run("lintian",
+        { "--no-cfg", "--display-info", "--pedantic", "--display-experimental", "--fail-on",
+            "error,warning,info,pedantic,experimental,override", packagePath });
+    QVERIFY2(lintian.exitCode == 0, lintian.output.constData());
+    QVERIFY2(!QRegularExpression("(^|\\n)[EWIPXO]: ").match(lintian.output).hasMatch(),
+        lintian.output.constData());
+}
+
+// Fortify, stack protector, PIE, relro and bindnow, as dpkg-buildflags gives
+// them; control-flow protection only where dpkg-buildflags asks for it, which
+// Debian 12's does not.
+void TestPackage::packagedProgramIsHardened()
+{
+    QProcess buildflags;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DEB_BUILD_MAINT_OPTIONS", "hardening=+all");
+    buildflags.setProcessEnvironment(environment);
+    buildflags.start("dpkg-buildflags", { "--get", "CXXFLAGS" });
+    QVERIFY(buildflags.waitForFinished());
+    const QByteArray flags = buildflags.readAllStandardOutput();
+    QVERIFY2(flags.contains("-fstack-protector-strong"), flags.constData());
+    QStringList arguments;
+    if (!flags.contains("-fcf-protection"))
+        arguments << "--nocfprotection";
+    const Run check = run("hardening-check", arguments << unpacked + PackagedProgram);
+    QVERIFY2(check.exitCode == 0, check.output.constData());
+    QVERIFY2(check.output.contains("Immediate binding: yes"), check.output.constData());
+}
+
+void TestPackage::programHasNoLibrarySearchPath_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("installed") << prefix + "/bin/futam";
+    QTest::newRow("packaged") << unpacked + PackagedProgram;
+}
+
+void TestPackage::programHasNoLibrarySearchPath()
+{
+    QFETCH(QString, program);
+    const Run dynamic = run("readelf", { "--dynamic", program });
+    QCOMPARE(dynamic.exitCode, 0);
+    QVERIFY2(dynamic.output.contains("(NEEDED)"), dynamic.output.constData());
+    QVERIFY2(!dynamic.output.contains("(RPATH)"), dynamic.output.constData());
+    QVERIFY2(!dynamic.output.contains("(RUNPATH)"), dynamic.output.constData());
+}
+
+void TestPackage::noAddressOfADomainWeDoNotOwn_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("packaged");
+    QTest::newRow("installed files") << prefix << false;
+    QTest::newRow("packaged files and fields") << unpacked << true;
+}
+
+// The game's application id is hu.futam.Futam, but futam.hu is not ours:
+// neither the files nor the package's fields may send anyone there.
+void TestPackage::noAddressOfADomainWeDoNotOwn()
+{
+    QFETCH(QString, root);
+    QFETCH(bool, packaged);
+    const QByteArray domain("futam.hu");
+    const QStringList files = filesUnder(root);
+    QVERIFY(files.contains(QStringLiteral("share/doc/futam/copyright"))
+        || files.contains(QStringLiteral("usr/share/doc/futam/copyright")));
+    for (const QString &file : files) {
+        const QByteArray text = readableContents(root + '/' + file).toLower();
+        QVERIFY2(!text.isEmpty(), qPrintable(file));
+        QVERIFY2(!text.contains(domain), qPrintable(file));
+    }
+    if (!packaged)
+        return;
+    const Run fields = run("dpkg-deb", { "--info", packagePath });
+    QCOMPARE(fields.exitCode, 0);
+    QVERIFY2(fields.output.contains("Maintainer: "), fields.output.constData());
+    QVERIFY2(!fields.output.toLower().contains(domain), fields.output.constData());
 }
 
 void TestPackage::packageField_data()
@@ -268,10 +411,14 @@ void TestPackage::packageField_data()
                                   << "^" + QRegularExpression::escape(architecture()) + "$";
     QTest::newRow("section") << "Section"
                              << "^games$";
+    // Left out, as no packager gave one.
     QTest::newRow("homepage") << "Homepage"
-                              << "^https://futam\\.hu/$";
+                              << "^$";
+    // Whoever the packager names, but never at a domain that is not ours.
     QTest::newRow("maintainer") << "Maintainer"
-                                << "^[^<]+ <[^@>]+@[^>]+>$";
+                                << "^[^<]+ <[^@>]+@(?!(.+\\.)?futam\\.hu>)[^>]+>$";
+    QTest::newRow("Qt's Wayland plugin") << "Recommends"
+                                         << "(^|, )qt6-wayland($|,)";
     QTest::newRow("summary") << "Description"
                              << "^\\S[^\\n]+\\n \\S";
     // Found by dpkg-shlibdeps in the program itself, with versions.
@@ -318,14 +465,14 @@ void TestPackage::aptInstallsThePackage()
 
 void TestPackage::aptInstalledFileIsItsSource_data()
 {
-    fileRows();
+    fileRows(Layout::Packaged);
 }
 
 void TestPackage::aptInstalledFileIsItsSource()
 {
     QFETCH(QString, path);
     QFETCH(QString, source);
-    QVERIFY(contents("/usr/" + path) == contents(SourceDir + '/' + source));
+    QVERIFY(contents("/usr/" + packagedPath(path)) == contents(SourceDir + '/' + source));
 }
 
 void TestPackage::installedMetadataValidates_data()
@@ -351,10 +498,22 @@ void TestPackage::installedMetadataValidates()
         validation.output.constData());
 }
 
+void TestPackage::manualPageOpensWithMan()
+{
+    const Run man = run("man", { "--where", "futam" });
+    QVERIFY2(man.exitCode == 0, man.output.constData());
+    QCOMPARE(man.output.trimmed(), QByteArray("/usr/share/man/man6/futam.6.gz"));
+}
+
+void TestPackage::menuEntryStartsTheGameInUsrGames()
+{
+    QCOMPARE(menuCommand(), PackagedProgram);
+}
+
 void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
 {
     GameLauncher::Options options;
-    options.program = QStringLiteral("/usr/bin/futam");
+    options.program = menuCommand();
     QVERIFY2(game.start(options), qPrintable(game.error()));
     const quint32 window = game.window();
 

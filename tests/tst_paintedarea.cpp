@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a race tick repaints: only where the racers were and are, so that a race costs a few small
 // copies per tick and not a redraw of the window.
 #include "RaceWindowDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built-in pictures in their boxes: decoded only when first painted,
 // stretched to the box, and drawn beneath the finish lines.
 #include "Exception.h"

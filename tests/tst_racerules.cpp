@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The betting and race rules, played on the real window with scripted draws.
 #include "RaceWindowDriver.h"
 #include "RaceWindowLayout.h"

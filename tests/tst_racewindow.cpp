@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The race window as its description lays it out: every control's place,
 // caption, font, colours and first state.
 #include "RaceWindowDriver.h"

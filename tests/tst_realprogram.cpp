@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real game on a real X display: started, looked at, played with the
 // mouse at the window's own coordinates or with the keyboard alone, and closed.
 #include "GameLauncher.h"

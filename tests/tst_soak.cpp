@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A long random game on the real window: clicks on every control, enabled or
 // not, and timer ticks, every draw scripted from a seeded generator, with the
 // rules checked after each event.

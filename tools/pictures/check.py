@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Checks on the written pictures, so a change in PIL or libjpeg that breaks
 what the game's loader expects fails the generator instead of the game."""
 

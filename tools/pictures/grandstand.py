@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The grandstand photograph behind the race track.
 
 A small 3-D scene (metres: x along the stand, y up, z into the stand away

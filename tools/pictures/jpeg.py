@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """JPEG writing for the game's pictures.
 
 PIL/libjpeg does the DCT coding; the marker segments ahead of the tables are

@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "CRuntimeRandom.h"
+#include "DestroyedWindowWatch.h"
 #include "Exception.h"
 #include "TForm1.h"
 
@@ -34,6 +35,7 @@ void Application::createForm()
 void Application::run()
 {
     m_form->show();
+    const DestroyedWindowWatch destroyedWindow(*m_form);
     exec();
 }
 

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Application.h"
+#include "DisplayFailure.h"
 #include "Exception.h"
+#include "SessionBus.h"
+
+#include <optional>
 
 int main()
 {
-    Application application;
+    SessionBus::forbidAutolaunch();
+    std::optional<Application> application;
+    {
+        const DisplayFailure noDisplay;
+        application.emplace();
+    }
     try {
-        application.createForm();
-        application.run();
+        application->createForm();
+        application->run();
     } catch (const Exception &exception) {
         Application::showException(exception);
     } catch (...) {

@@ -95,15 +95,25 @@ double BenchProcess::cpuSecondsFromSchedstat() const
     return nanoseconds / 1e9;
 }
 
-long BenchProcess::peakResidentKiB() const
+long BenchProcess::statusKiB(const std::string &field) const
 {
     std::istringstream status(readFile("/proc/" + std::to_string(m_pid) + "/status"));
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     }
     return -1;
+}
+
+long BenchProcess::peakResidentKiB() const
+{
+    return statusKiB("VmHWM");
+}
+
+long BenchProcess::residentKiB() const
+{
+    return statusKiB("VmRSS");
 }
 
 bool BenchProcess::waitForExit(int timeoutMs)

@@ -23,6 +23,8 @@ public:
     double cpuSecondsFromSchedstat() const;
     // VmHWM from /proc/<pid>/status, in KiB.
     long peakResidentKiB() const;
+    // VmRSS, what it holds now.
+    long residentKiB() const;
 
     // Waits for the program to end; false if it is still running after the timeout.
     bool waitForExit(int timeoutMs);
@@ -32,6 +34,8 @@ public:
     static int run(const std::vector<std::string> &command);
 
 private:
+    long statusKiB(const std::string &field) const;
+
     pid_t m_pid = -1;
     bool m_exited = false;
     int m_status = -1;

@@ -27,6 +27,8 @@ public:
         QList<std::pair<QString, QString>> environment;
         // Forward the game's standard output too, not only its errors.
         bool forwardOutput = false;
+        // Keep the game's errors for errors() instead of forwarding them.
+        bool keepErrors = false;
         int startTimeoutMs = 30000;
     };
 
@@ -56,6 +58,8 @@ public:
     const QProcess &process() const { return m_game; }
     DisplayServer &display() const { return m_display; }
     QString error() const { return m_error; }
+    // What the game has written on stderr since the last call, with keepErrors.
+    QByteArray errors() { return m_game.readAllStandardError(); }
 
 private:
     DisplayServer &m_display;

@@ -73,3 +73,8 @@ void X11Session::requestClose(quint32 window)
 {
     XcbConnection().requestClose(window);
 }
+
+void X11Session::destroyWindow(quint32 window)
+{
+    run("xdotool", { "windowclose", QString::number(window) });
+}

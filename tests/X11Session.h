@@ -34,6 +34,9 @@ public:
     static void key(quint32 window, const QString &keys);
     // Asks the window to close, as a window manager's close button does.
     static void requestClose(quint32 window);
+    // Destroys the window outright (XDestroyWindow), as any client may,
+    // without asking the game.
+    static void destroyWindow(quint32 window);
 
 private:
     static QByteArray run(

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// While the application object is being built, Qt finds no display to open
+// only by aborting, with a core and the advice to reinstall. While one of these
+// lives, that failure prints one line instead, naming the display and what the
+// game needs, and ends the program with ExitCode: a game that never started has
+// not succeeded. Qt's other messages from that time are held back and passed on
+// when the application has been built.
+class DisplayFailure
+{
+public:
+    static constexpr int ExitCode = 1;
+
+    DisplayFailure();
+    ~DisplayFailure();
+    DisplayFailure(const DisplayFailure &) = delete;
+    DisplayFailure &operator=(const DisplayFailure &) = delete;
+
+    // The line shown, for the displays named by the environment.
+    static QString message(const QString &x11Display, const QString &waylandDisplay);
+
+private:
+    struct HeldMessage
+    {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    QtMessageHandler m_previous = nullptr;
+    QList<HeldMessage> m_held;
+};

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The real game's window ended from outside in other ways than a polite
+// close: destroyed outright by another X client, at rest and mid-race, and
+// the X server dying under it.
+#include "GameLauncher.h"
+#include "RaceWindowLayout.h"
+#include "X11Session.h"
+#include "XvfbServer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace RaceWindowLayout;
+
+class TestOutsideClose : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void destroyedWindowEndsTheGameWithZero_data();
+    void destroyedWindowEndsTheGameWithZero();
+    void serverDyingMidRaceEndsTheGameWithQtsLine();
+
+private:
+    XvfbServer display;
+    GameLauncher game { display };
+};
+
+void TestOutsideClose::cleanup()
+{
+    game.kill();
+}
+
+void TestOutsideClose::destroyedWindowEndsTheGameWithZero_data()
+{
+    QTest::addColumn<bool>("racing");
+    QTest::newRow("at rest") << false;
+    QTest::newRow("mid-race") << true;
+}
+
+// It once went on running with no window, forever.
+void TestOutsideClose::destroyedWindowEndsTheGameWithZero()
+{
+    QFETCH(bool, racing);
+    QVERIFY2(game.start(), qPrintable(game.error()));
+    const quint32 window = game.window();
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
+    if (racing) {
+        X11Session::click(window, UpArrow);
+        X11Session::click(window, Csiga);
+        X11Session::click(window, Start);
+    }
+
+    X11Session::destroyWindow(window);
+    QVERIFY2(game.waitForExit(10000), qPrintable(game.error()));
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 0);
+}
+
+// Qt ends the game itself, with its one line and exit code 1. The sanitizer
+// build once added LeakSanitizer's report of fontconfig's memory.
+void TestOutsideClose::serverDyingMidRaceEndsTheGameWithQtsLine()
+{
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    GameLauncher::Options options;
+    options.keepErrors = true;
+    // Else Qt warns of its missing runtime folder.
+    options.environment = { { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() } };
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    const quint32 window = game.window();
+    X11Session::click(window, UpArrow);
+    X11Session::click(window, Csiga);
+    X11Session::click(window, Start);
+
+    display.stop();
+    QVERIFY2(game.waitForExit(20000), qPrintable(game.error()));
+    const QByteArray errors = game.errors();
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 1);
+    QVERIFY2(errors.startsWith("The X11 connection broke") && errors.count('\n') == 1,
+        errors.constData());
+}
+
+QTEST_GUILESS_MAIN(TestOutsideClose)
+#include "tst_outsideclose.moc"

@@ -3,19 +3,23 @@
 #include "DisplayFailure.h"
 #include "Exception.h"
 #include "SessionBus.h"
+#include "StartupTrace.h"
 
 #include <optional>
 
 int main()
 {
+    StartupTrace::mark("main");
     SessionBus::forbidAutolaunch();
     std::optional<Application> application;
     {
         const DisplayFailure noDisplay;
         application.emplace();
     }
+    StartupTrace::mark("application");
     try {
         application->createForm();
+        StartupTrace::mark("window built");
         application->run();
     } catch (const Exception &exception) {
         Application::showException(exception);

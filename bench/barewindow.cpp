@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the game's start-up: the least a Qt Widgets program can show, built with the
-// same flags and drawn in the same style as the game, at the game's size and place.
+// same flags and drawn in the same style as the game, at the game's size and place. Like the game,
+// it lets libdbus start no session bus, which would otherwise slow its start alone.
+#include "SessionBus.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QStyleFactory>
@@ -8,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    SessionBus::forbidAutolaunch();
     QApplication application(argc, argv);
     application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QWidget window;

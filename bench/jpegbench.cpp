@@ -29,7 +29,8 @@ QByteArray readPicture(const std::string &name)
 void decodeThroughJpegPicture(benchmark::State &state, const QByteArray &stream)
 {
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
-        const JpegPicture picture(stream);
+        // As the game's picture boxes decode for a display of more than 256 colours.
+        const JpegPicture picture(stream, JpegPicture::ColourOutput::TrueColour32);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
 }

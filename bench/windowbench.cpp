@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Starts the game and a bare Qt window in turn on the current X display (an Xvfb of the
-// benchmark's own) and measures them from outside: time to the first complete frame, peak
-// memory, and for the game one race: its CPU time and the rhythm of its ticks.
+// Starts the game, a bare Qt window and the two floors in turn on the current X display (an Xvfb
+// of the benchmark's own) and measures them from outside: time to the first complete frame, peak
+// memory, and for the game and the floor race one race: its CPU time and the rhythm of its ticks.
 #include "BenchProcess.h"
 #include "DisplayWatcher.h"
 #include "RaceWindowLayout.h"
@@ -74,7 +74,7 @@ bool showsGrandstand(DisplayWatcher &display, xcb_window_t window, int x, int y)
     return shaded;
 }
 
-bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
+bool lanesComplete(DisplayWatcher &display, xcb_window_t window)
 {
     for (const int top : StripTops) {
         const int middle = top + 24;
@@ -84,8 +84,14 @@ bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
             || !allOf(display, window, { LaneLeft + 70, top + 2, 1, 1 }, White))
             return false;
     }
-    return showsGrandstand(display, window, 10, 10) && showsGrandstand(display, window, 400, 100)
-        && showsGrandstand(display, window, 650, 100) && showsGrandstand(display, window, 690, 420);
+    return true;
+}
+
+bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
+{
+    return lanesComplete(display, window) && showsGrandstand(display, window, 10, 10)
+        && showsGrandstand(display, window, 400, 100) && showsGrandstand(display, window, 650, 100)
+        && showsGrandstand(display, window, 690, 420);
 }
 
 bool bareFrameComplete(DisplayWatcher &display, xcb_window_t window)
@@ -129,12 +135,6 @@ void click(xcb_window_t window, QPoint at)
         std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
 }
 
-struct Figures
-{
-    Samples firstFrameMs;
-    Samples peakMiB;
-};
-
 struct RaceFigures
 {
     Samples cpuShareFromStat;
@@ -142,6 +142,18 @@ struct RaceFigures
     Samples tickMs;
     double cpuSeconds = 0;
     double wallSeconds = 0;
+};
+
+// One program measured: what its first frame looks like, whether it runs a race, and its figures.
+struct Subject
+{
+    std::string name;
+    std::string program;
+    bool (*frameComplete)(DisplayWatcher &, xcb_window_t);
+    bool races;
+    Samples firstFrameMs;
+    Samples peakMiB;
+    RaceFigures race;
 };
 
 void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, RaceFigures *figures)
@@ -196,104 +208,138 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
     click(window, RaceWindowLayout::NewGame);
 }
 
-void measure(DisplayWatcher &display, const std::string &program, bool isGame, Figures *figures,
-    RaceFigures *raceFigures)
+// With record false the run only warms the caches up.
+void measure(DisplayWatcher &display, Subject *subject, bool record)
 {
     const Clock::time_point started = Clock::now();
-    BenchProcess process({ program });
+    BenchProcess process({ subject->program });
     const xcb_window_t window
         = display.waitForMappedWindow(std::uint32_t(process.pid()), started + milliseconds(20000));
     if (!window)
-        throw std::runtime_error(program + " mapped no window");
+        throw std::runtime_error(subject->program + " mapped no window");
     display.watchDamage(window);
     Clock::time_point complete {};
     const bool shown = display.waitUntil(
         [&](const std::vector<DisplayWatcher::Damage> &batch) {
-            if (!(isGame ? gameFrameComplete(display, window) : bareFrameComplete(display, window)))
+            if (!subject->frameComplete(display, window))
                 return false;
             complete = batch.empty() ? Clock::now() : batch.back().seen;
             return true;
         },
         started + milliseconds(20000));
     if (!shown)
-        throw std::runtime_error(program + " never showed a complete frame");
+        throw std::runtime_error(subject->program + " never showed a complete frame");
     const double firstFrame = millisecondsBetween(started, complete);
     settle(display);
-    if (raceFigures)
-        race(display, process, window, raceFigures);
+    if (record && subject->races)
+        race(display, process, window, &subject->race);
 
     const double peak = double(process.peakResidentKiB()) / 1024;
     display.stopWatchingDamage();
     display.requestClose(window);
     if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
-        throw std::runtime_error(program + " did not close cleanly");
-    std::printf("%-5s first frame %7.1f ms, peak RSS %6.1f MiB\n", isGame ? "game" : "bare",
+        throw std::runtime_error(subject->program + " did not close cleanly");
+    std::printf("%-12s first frame %7.1f ms, peak RSS %6.1f MiB\n", subject->name.c_str(),
         firstFrame, peak);
     std::fflush(stdout);
-    if (figures) {
-        figures->firstFrameMs.add(firstFrame);
-        figures->peakMiB.add(peak);
+    if (record) {
+        subject->firstFrameMs.add(firstFrame);
+        subject->peakMiB.add(peak);
     }
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+void reportRatio(const char *what, double ratio, double target)
+{
+    std::printf(
+        "  %-22s %6.3f (target <= %.2f) %s\n", what, ratio, target, verdict(ratio <= target));
+}
+
+void reportRatio(const char *what, double ratio)
+{
+    std::printf("  %-22s %6.3f\n", what, ratio);
+}
+
+double cpuPercent(const RaceFigures &race)
+{
+    return race.cpuShareFromSchedstat.median() * 100;
+}
+
+void reportRace(const char *name, const RaceFigures &race)
+{
+    std::printf("  %-11s %.2f %% of one core (stat: %.2f %%; all races pooled: %.2f %%); ticks "
+                "median %.2f ms, 99th percentile %.2f ms over %zu intervals\n",
+        name, cpuPercent(race), race.cpuShareFromStat.median() * 100,
+        race.cpuSeconds / race.wallSeconds * 100, race.tickMs.median(), race.tickMs.percentile(99),
+        race.tickMs.count());
 }
 
 } // namespace
 
 int run(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME BARE-WINDOW [RUNS]\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(
+            stderr, "usage: %s GAME BARE-WINDOW FLOOR-WINDOW FLOOR-RACE [RUNS]\n", argv[0]);
         return 2;
     }
-    const std::string game = argv[1];
-    const std::string bare = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+    const int runs = argc > 5 ? std::atoi(argv[5]) : 10;
+    Subject game { "game", argv[1], gameFrameComplete, true, {}, {}, {} };
+    Subject bare { "bare", argv[2], bareFrameComplete, false, {}, {}, {} };
+    Subject floorWindow { "floor window", argv[3], gameFrameComplete, false, {}, {}, {} };
+    Subject floorRace { "floor race", argv[4], lanesComplete, true, {}, {}, {} };
+    Subject *const subjects[] = { &game, &bare, &floorWindow, &floorRace };
+    constexpr int subjectCount = 4;
 
     DisplayWatcher display;
-    Figures gameFigures;
-    Figures bareFigures;
-    RaceFigures raceFigures;
-
-    // One unrecorded start of each fills the file cache for both alike.
+    // One unrecorded start of each fills the file cache for all alike.
     std::printf("warming up\n");
-    measure(display, game, true, nullptr, nullptr);
-    measure(display, bare, false, nullptr, nullptr);
+    for (Subject *subject : subjects)
+        measure(display, subject, false);
     for (int run = 1; run <= runs; ++run) {
         std::printf("run %d\n", run);
-        // Turn about, so that a drift in the machine's load favours neither.
-        const bool gameFirst = run % 2 == 1;
-        if (gameFirst)
-            measure(display, game, true, &gameFigures, &raceFigures);
-        measure(display, bare, false, &bareFigures, nullptr);
-        if (!gameFirst)
-            measure(display, game, true, &gameFigures, &raceFigures);
+        // Each run starts with the next program, so that a drift in the machine's load favours
+        // none of them.
+        for (int i = 0; i < subjectCount; ++i)
+            measure(display, subjects[(run - 1 + i) % subjectCount], true);
     }
 
-    const double frameRatio = gameFigures.firstFrameMs.median() / bareFigures.firstFrameMs.median();
-    const double memoryExtra = gameFigures.peakMiB.median() - bareFigures.peakMiB.median();
-    const double cpuShare = raceFigures.cpuShareFromSchedstat.median() * 100;
-    const double tickMedian = raceFigures.tickMs.median();
-    const double tickP99 = raceFigures.tickMs.percentile(99);
-    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    const double gameFrame = game.firstFrameMs.median();
+    const double bareFrame = bare.firstFrameMs.median();
+    const double floorFrame = floorWindow.firstFrameMs.median();
+    const double memoryExtra = game.peakMiB.median() - bare.peakMiB.median();
+    const double gameCpu = cpuPercent(game.race);
+    const double floorCpu = cpuPercent(floorRace.race);
+    const double tickMedian = game.race.tickMs.median();
+    const double tickP99 = game.race.tickMs.percentile(99);
 
     std::printf("\n%d runs each; medians\n", runs);
+    std::printf("first complete frame: game %.1f ms, bare %.1f ms, floor window %.1f ms\n",
+        gameFrame, bareFrame, floorFrame);
+    reportRatio("game / bare", gameFrame / bareFrame, 1.30);
+    reportRatio("floor window / bare", floorFrame / bareFrame);
+    reportRatio("game / floor window", gameFrame / floorFrame, 1.10);
+    std::printf("peak RSS: game %.1f MiB, bare %.1f MiB, floor window %.1f MiB, floor race %.1f "
+                "MiB; game - bare %.1f MiB (target <= 10) %s\n",
+        game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),
+        floorRace.peakMiB.median(), memoryExtra, verdict(memoryExtra <= 10));
+    // The bare window runs no race, and waits at no CPU at all: a race's share of one core is
+    // held against an absolute target instead.
+    std::printf("race CPU, from the Start click to the result on screen:\n");
+    reportRace("game", game.race);
+    reportRace("floor race", floorRace.race);
     std::printf(
-        "first complete frame: game %.1f ms, bare %.1f ms, ratio %.3f (target <= 1.15) %s\n",
-        gameFigures.firstFrameMs.median(), bareFigures.firstFrameMs.median(), frameRatio,
-        verdict(frameRatio <= 1.15));
-    std::printf("peak RSS: game %.1f MiB, bare %.1f MiB, game - bare %.1f MiB (target <= 10) %s\n",
-        gameFigures.peakMiB.median(), bareFigures.peakMiB.median(), memoryExtra,
-        verdict(memoryExtra <= 10));
-    std::printf("race CPU: %.2f %% of one core (stat: %.2f %%; all races pooled: %.2f %%) "
-                "(target <= 2 %%) %s\n",
-        cpuShare, raceFigures.cpuShareFromStat.median() * 100,
-        raceFigures.cpuSeconds / raceFigures.wallSeconds * 100, verdict(cpuShare <= 2));
-    std::printf("tick interval: median %.2f ms, 99th percentile %.2f ms over %zu intervals "
+        "  game share of one core %.2f %% (target <= 2 %%) %s\n", gameCpu, verdict(gameCpu <= 2));
+    reportRatio("game / floor race", gameCpu / floorCpu, 1.15);
+    std::printf("tick interval, game: median %.2f ms, 99th percentile %.2f ms "
                 "(target 20 +- 0.5, <= 25) %s\n",
-        tickMedian, tickP99, raceFigures.tickMs.count(),
-        verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
+        tickMedian, tickP99, verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
     return 0;
 }
-
 int main(int argc, char *argv[])
 {
     // Thrown failures unwind, so that every program started is ended before the report.

@@ -37,7 +37,10 @@ void check(const JpegPicture &picture, const QImage &image)
         fail("the image is not the size the header declared");
     const bool indexed
         = picture.components() == 1 || picture.colourOutput() == JpegPicture::ColourOutput::Palette;
-    if (image.format() != (indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888))
+    const QImage::Format trueColour
+        = picture.colourOutput() == JpegPicture::ColourOutput::TrueColour32 ? QImage::Format_RGB32
+                                                                            : QImage::Format_RGB888;
+    if (image.format() != (indexed ? QImage::Format_Indexed8 : trueColour))
         fail("the image is not in the format asked for");
     if (indexed && (image.colorCount() < 1 || image.colorCount() > JpegPicture::PaletteSize))
         fail("the palette is empty or too large");
@@ -84,7 +87,9 @@ int decode(const QByteArray &stream, JpegPicture::ColourOutput colourOutput)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray stream(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (decode(stream, JpegPicture::ColourOutput::TrueColour) > 1)
+    if (decode(stream, JpegPicture::ColourOutput::TrueColour) > 1) {
         decode(stream, JpegPicture::ColourOutput::Palette);
+        decode(stream, JpegPicture::ColourOutput::TrueColour32);
+    }
     return 0;
 }

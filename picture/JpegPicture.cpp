@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QSysInfo>
 #include <QtNumeric>
 
 #include <csetjmp>
@@ -127,10 +128,22 @@ void configure(jpeg_decompress_struct *info, JpegPicture::ColourOutput colourOut
         info->quantize_colors = TRUE;
         info->two_pass_quantize = FALSE;
     } else {
-        info->out_color_space = JCS_RGB;
+        // libjpeg-turbo's extended colour spaces convert with the same arithmetic as JCS_RGB, only
+        // store the bytes in another order, and fill the fourth with 0xff: QImage::Format_RGB32.
+        const J_COLOR_SPACE padded
+            = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        info->out_color_space
+            = colourOutput == JpegPicture::ColourOutput::TrueColour32 ? padded : JCS_RGB;
         info->quantize_colors = colourOutput == JpegPicture::ColourOutput::Palette ? TRUE : FALSE;
         info->two_pass_quantize = TRUE;
     }
+}
+
+QImage::Format imageFormat(const jpeg_decompress_struct &info)
+{
+    if (info.quantize_colors)
+        return QImage::Format_Indexed8;
+    return info.out_color_space == JCS_RGB ? QImage::Format_RGB888 : QImage::Format_RGB32;
 }
 
 // Runs before jpeg_start_decompress, which for the two-pass quantiser already buffers the whole
@@ -149,8 +162,7 @@ bool allocate(QImage *image, const jpeg_decompress_struct &info, char *message) 
         return false;
     }
     try {
-        *image = QImage(int(info.output_width), int(info.output_height),
-            info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+        *image = QImage(int(info.output_width), int(info.output_height), imageFormat(info));
     } catch (const std::bad_alloc &) {
         *image = QImage();
     }

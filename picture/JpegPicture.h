@@ -12,8 +12,11 @@
 class JpegPicture
 {
 public:
-    // How colour pictures come out; grayscale pictures always come out indexed.
-    enum class ColourOutput { TrueColour, Palette };
+    // How colour pictures come out; grayscale pictures always come out indexed. TrueColour gives
+    // RGB in three bytes a pixel (QImage::Format_RGB888); TrueColour32 the same colours in the
+    // four bytes a pixel that Qt paints and scales from (QImage::Format_RGB32), so that a picture
+    // shown on screen needs no conversion of its whole size first.
+    enum class ColourOutput { TrueColour, Palette, TrueColour32 };
 
     // A palette of this many colours leaves room for the twenty the window system may reserve.
     static constexpr int PaletteSize = 236;

@@ -6,10 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent)
-{
-    fitToText();
-}
+AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent) { }
 
 void AutoSizeLabel::setText(const QString &text)
 {
@@ -34,6 +31,14 @@ void AutoSizeLabel::setFontColour(const QColor &colour)
     setPalette(p);
 }
 
+bool AutoSizeLabel::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish)
+        fitToText();
+    return handled;
+}
+
 void AutoSizeLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
@@ -48,8 +53,12 @@ void AutoSizeLabel::paintEvent(QPaintEvent *)
     painter.drawText(0, fontMetrics().ascent(), m_text);
 }
 
+// Measuring loads the font's glyphs, which costs more than the rest of building the window: a
+// label measured at every font the description passes through would load fonts never shown.
 void AutoSizeLabel::fitToText()
 {
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     const QFontMetrics metrics = fontMetrics();
     const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
     resize(metrics.horizontalAdvance(measured), metrics.height());

@@ -5,7 +5,8 @@
 
 // A caption on its parent's surface, with no background of its own. It keeps
 // its left and top and takes the size of its caption on one line, so longer
-// texts grow to the right; an empty caption takes the size of one space.
+// texts grow to the right; an empty caption takes the size of one space. It is measured once it
+// is polished for showing: until then its font may still change, and the size it was given holds.
 class AutoSizeLabel : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     void setFontColour(const QColor &colour);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

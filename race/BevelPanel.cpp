@@ -45,10 +45,19 @@ QRect BevelPanel::captionArea() const
     return *m_captionArea;
 }
 
+// A caption in the colour the strip fills itself with leaves every pixel as it was: the window's
+// text colour is black, like the strips, so a racer passing over the caption needs no text drawn.
+bool BevelPanel::captionShows() const
+{
+    const QBrush &fill = palette().brush(backgroundRole());
+    return !autoFillBackground() || fill.style() != Qt::SolidPattern
+        || fill.color() != palette().color(QPalette::WindowText);
+}
+
 void BevelPanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (!event->region().intersects(captionArea()))
+    if (!captionShows() || !event->region().intersects(captionArea()))
         return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

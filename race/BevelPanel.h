@@ -24,6 +24,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    bool captionShows() const;
     QRect captionArea() const;
 
     QString m_caption;

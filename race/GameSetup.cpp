@@ -31,5 +31,6 @@ JpegPicture::ColourOutput GameSetup::prepare()
     useCrispStyle();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool fewColours = screen && screen->depth() <= 8;
-    return fewColours ? JpegPicture::ColourOutput::Palette : JpegPicture::ColourOutput::TrueColour;
+    return fewColours ? JpegPicture::ColourOutput::Palette
+                      : JpegPicture::ColourOutput::TrueColour32;
 }

@@ -2,6 +2,7 @@
 #include "PictureBox.h"
 
 #include "Exception.h"
+#include "StartupTrace.h"
 
 #include <QMetaObject>
 #include <QPainter>
@@ -46,8 +47,10 @@ void PictureBox::prepareScaled()
         return;
     try {
         const QImage &image = m_picture->image();
+        StartupTrace::mark("picture decoded");
         m_scaled = QPixmap::fromImage(
             image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        StartupTrace::mark("picture stretched");
         m_scaled.setDevicePixelRatio(devicePixelRatio());
         // Once the picture covers the box, nothing of the strip beneath shows through, and Qt
         // need not paint the strip under a racer each time it moves.

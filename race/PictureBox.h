@@ -35,7 +35,7 @@ protected:
 private:
     void prepareScaled();
 
-    JpegPicture::ColourOutput m_colourOutput = JpegPicture::ColourOutput::TrueColour;
+    JpegPicture::ColourOutput m_colourOutput = JpegPicture::ColourOutput::TrueColour32;
     QString m_resource;
     std::optional<JpegPicture> m_picture;
     QPixmap m_scaled;

@@ -4,7 +4,10 @@
 #include "GameSetup.h"
 #include "PictureBox.h"
 #include "RandomSource.h"
+#include "StartupTrace.h"
 #include "ui_raceUnit1.h"
+
+#include <QEvent>
 
 #include <ctime>
 
@@ -13,20 +16,24 @@ namespace {
 constexpr QRgb clGreen = qRgb(0, 128, 0);
 constexpr QRgb clRed = qRgb(255, 0, 0);
 
+constexpr char FontPixelSize[] = "fontPixelSize";
+
 // Designer keeps font sizes in points only; the window is drawn in pixels, so
 // the description carries them as the dynamic property fontPixelSize.
+void applyFontPixelSize(QWidget *widget)
+{
+    const QVariant pixelSize = widget->property(FontPixelSize);
+    if (!pixelSize.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize.toInt());
+    widget->setFont(font);
+}
+
 void applyFontPixelSizes(QWidget *form)
 {
-    QList<QWidget *> widgets = form->findChildren<QWidget *>();
-    widgets.prepend(form);
-    for (QWidget *widget : widgets) {
-        const QVariant pixelSize = widget->property("fontPixelSize");
-        if (!pixelSize.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(pixelSize.toInt());
-        widget->setFont(font);
-    }
+    for (QWidget *widget : form->findChildren<QWidget *>())
+        applyFontPixelSize(widget);
 }
 
 } // namespace
@@ -34,9 +41,13 @@ void applyFontPixelSizes(QWidget *form)
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_random(std::move(random))
 {
+    StartupTrace::mark("window construction");
     const JpegPicture::ColourOutput colourOutput = GameSetup::prepare();
+    StartupTrace::mark("fonts, roles and style set up");
     m_ui->setupUi(this);
+    StartupTrace::mark("description applied");
     applyFontPixelSizes(this);
+    StartupTrace::mark("font pixel sizes applied");
     for (PictureBox *box : findChildren<PictureBox *>())
         box->setColourOutput(colourOutput);
     // Designer keeps only the size of a window; it opens at the screen's top-left.
@@ -73,6 +84,16 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+// The window's own size is applied as soon as the description sets it, before any control is
+// made: a control made at the font's size in points would lay out its text at a font never shown.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontPixelSize)
+        applyFontPixelSize(this);
+    return QWidget::event(event);
+}
 
 void TForm1::UpDown1Click()
 {

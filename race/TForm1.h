@@ -45,6 +45,9 @@ public slots:
     void BitBtn2Click();
     void Timer1Timer();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     struct Lane
     {

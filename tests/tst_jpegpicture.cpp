@@ -302,6 +302,8 @@ private slots:
 
     void decodesLikeDjpeg_data();
     void decodesLikeDjpeg();
+    void trueColour32HoldsTheSameColours_data();
+    void trueColour32HoldsTheSameColours();
     void grayscalePaletteHasEvenlySpacedGrays_data();
     void grayscalePaletteHasEvenlySpacedGrays();
 
@@ -445,6 +447,52 @@ void TestJpegPicture::decodesLikeDjpeg()
             QFAIL(qPrintable(QStringLiteral("first difference at pixel (%1, %2)")
                                  .arg(x / reference.channels)
                                  .arg(y)));
+        }
+    }
+}
+
+void TestJpegPicture::trueColour32HoldsTheSameColours_data()
+{
+    addPictureRows();
+}
+
+// The layout the picture boxes decode into: every pixel as the three-byte decode has it, in
+// Qt's 32-bit RGB (a swapped byte order or a padding byte other than 0xff fails here).
+void TestJpegPicture::trueColour32HoldsTheSameColours()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QString, file);
+    QFETCH(bool, gray);
+    QFETCH(ColourOutput, colourOutput);
+    if (colourOutput == ColourOutput::Palette)
+        QSKIP("a palette is the same whatever the true-colour layout");
+    if (!file.isEmpty()) {
+        QFile picture(file);
+        if (!picture.exists())
+            QSKIP(qPrintable(file + QStringLiteral(" is missing")));
+        QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(picture.errorString()));
+        stream = picture.readAll();
+    }
+
+    const JpegPicture threeBytes(stream, ColourOutput::TrueColour);
+    const JpegPicture fourBytes(stream, ColourOutput::TrueColour32);
+    const QImage &reference = threeBytes.image();
+    const QImage &image = fourBytes.image();
+    QCOMPARE(image.format(), gray ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    QCOMPARE(fourBytes.warning(), threeBytes.warning());
+    if (gray) {
+        QCOMPARE(image, reference);
+        return;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(pixels[x]) != 0xff || pixels[x] != reference.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(pixels[x], 8, 16)
+                                     .arg(reference.pixel(x, y), 8, 16)));
         }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The race window as its description lays it out: every control's place,
 // caption, font, colours and first state.
+#include "BevelPanel.h"
 #include "RaceWindowDriver.h"
 #include "RaceWindowLayout.h"
 #include "RectangleShape.h"
@@ -66,10 +67,13 @@ private slots:
     void tabOrderFollowsDescription();
     void labelTakesSizeOfItsCaption_data();
     void labelTakesSizeOfItsCaption();
+    void labelMeasuresTheFontItIsShownWith();
     void stakeArrowsHoldTheStakeLimits();
     void finishLinesAreWhiteWithABlackOutline();
     void controlsStayPutWhenWindowResizes();
     void jaguarCaptionShowsItsAccent();
+    void stripCaptionShowsInAColourUnlikeTheStrip_data();
+    void stripCaptionShowsInAColourUnlikeTheStrip();
 
 private:
     std::unique_ptr<RaceWindowDriver> game;
@@ -308,6 +312,38 @@ void TestRaceWindow::labelTakesSizeOfItsCaption()
     QCOMPARE(widget->size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
 }
 
+// A label measures its caption once it is shown, not at each font it passes through while the
+// window is built: the size it shows with is that of its last font, whatever came before.
+void TestRaceWindow::labelMeasuresTheFontItIsShownWith()
+{
+    QWidget window;
+    window.resize(400, 100);
+    auto *label = new AutoSizeLabel(&window);
+    label->move(10, 10);
+    QFont small(QStringLiteral("Tahoma"));
+    small.setPixelSize(11);
+    label->setFont(small);
+    label->setText(QStringLiteral("Vesztettél"));
+    QFont large(QStringLiteral("Harrington"));
+    large.setPixelSize(32);
+    large.setBold(true);
+    large.setItalic(true);
+    label->setFont(large);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QFontMetrics metrics(large);
+    QCOMPARE(label->size(),
+        QSize(metrics.horizontalAdvance(QStringLiteral("Vesztettél")), metrics.height()));
+    QCOMPARE(label->pos(), QPoint(10, 10));
+
+    // Once shown, a new font is measured at once.
+    label->setFont(small);
+    const QFontMetrics smallMetrics(small);
+    QCOMPARE(label->size(),
+        QSize(smallMetrics.horizontalAdvance(QStringLiteral("Vesztettél")), smallMetrics.height()));
+}
+
 void TestRaceWindow::stakeArrowsHoldTheStakeLimits()
 {
     const UpDownArrows *arrows = game->upDown();
@@ -356,4 +392,48 @@ void TestRaceWindow::jaguarCaptionShowsItsAccent()
 }
 
 QTEST_MAIN(TestRaceWindow)
+void TestRaceWindow::stripCaptionShowsInAColourUnlikeTheStrip_data()
+{
+    QTest::addColumn<QColor>("textColour");
+    QTest::newRow("white on black") << QColor(Qt::white);
+    QTest::newRow("black on black") << QColor(Qt::black);
+}
+
+// A strip skips drawing its caption only where it could not be seen, in the strip's own colour;
+// in any other colour the caption shows, also when only a racer's patch over it is repainted.
+void TestRaceWindow::stripCaptionShowsInAColourUnlikeTheStrip()
+{
+    QFETCH(QColor, textColour);
+    QWidget window;
+    window.resize(700, 60);
+    auto *strip = new BevelPanel(&window);
+    strip->setGeometry(0, 0, 644, 48);
+    strip->setAutoFillBackground(true);
+    QPalette colours = strip->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, textColour);
+    strip->setPalette(colours);
+    strip->setCaption(QStringLiteral("Panel1"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect middle(strip->width() / 2 - 40, 8, 80, 32);
+    const auto textPixels = [&middle](const QImage &shot) {
+        int count = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                count += shot.pixelColor(x, y) != QColor(Qt::black);
+        return count;
+    };
+    const QImage whole = strip->grab().toImage();
+    const QImage patch = strip->grab(middle.adjusted(-10, 0, 10, 0)).toImage();
+    if (textColour == QColor(Qt::black)) {
+        QCOMPARE(textPixels(whole), 0);
+        return;
+    }
+    QVERIFY(textPixels(whole) > 20);
+    QVERIFY(textPixels(whole) < middle.width() * middle.height() / 2);
+    QCOMPARE(patch, whole.copy(middle.adjusted(-10, 0, 10, 0)));
+}
+
 #include "tst_racewindow.moc"

@@ -32,11 +32,13 @@ void Application::createForm()
     Form1 = m_form.get();
 }
 
-void Application::run()
+int Application::run()
 {
     m_form->show();
     const DestroyedWindowWatch destroyedWindow(*m_form);
-    exec();
+    // Newer Qt returns a failure from the loop when the display goes away
+    // rather than ending the process itself; the game must not report success.
+    return exec();
 }
 
 void Application::showException(const Exception &exception)

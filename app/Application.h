@@ -24,7 +24,8 @@ public:
     ~Application() override;
 
     void createForm();
-    void run();
+    // Shows the window and runs the event loop; returns the loop's exit code.
+    int run();
     static void showException(const Exception &exception);
 
     bool notify(QObject *receiver, QEvent *event) override;

@@ -20,7 +20,7 @@ int main()
     try {
         application->createForm();
         StartupTrace::mark("window built");
-        application->run();
+        return application->run();
     } catch (const Exception &exception) {
         Application::showException(exception);
     } catch (...) {

@@ -24,6 +24,7 @@ private slots:
     void desktopFileNameIsTheInstalledEntry();
     void createFormMakesTheOneRaceWindow();
     void raceWindowHasItsFontsStyleAndScreenReaderRoles();
+    void runReturnsTheEventLoopsCode();
     void handlerErrorIsShownAndTheGameGoesOn_data();
     void handlerErrorIsShownAndTheGameGoesOn();
 };
@@ -61,6 +62,15 @@ void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form1);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
+}
+
+// A loop that ends in failure, as when the display goes away, must not end
+// the program with success.
+void TestApplication::runReturnsTheEventLoopsCode()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
+    QCOMPARE(static_cast<Application *>(qApp)->run(), 3);
+    QVERIFY(Form1->isVisible());
 }
 
 void TestApplication::handlerErrorIsShownAndTheGameGoesOn_data()

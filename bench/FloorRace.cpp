@@ -32,7 +32,8 @@ const int BetLane = 1;
 QImage decode(const char *resource)
 {
     QFile file(QString::fromLatin1(resource));
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The picture %s is missing", resource);
     const QByteArray stream = file.readAll();
     return PlainJpegDecoder::decodeImage(
         reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));

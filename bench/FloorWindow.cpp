@@ -29,7 +29,8 @@ const QRect Arrows(298, 57, 16, 24);
 QImage decode(const QString &resource)
 {
     QFile file(resource);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The picture %s is missing", qPrintable(resource));
     const QByteArray stream = file.readAll();
     return PlainJpegDecoder::decodeImage(
         reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));

@@ -5,7 +5,11 @@
 // weston 10 has no way of its own to do that: its shells send close to popups
 // only, and its headless backend has no seat to click a window's close button
 // with.
+#if __has_include(<libweston/desktop.h>)
+#include <libweston/desktop.h>
+#else
 #include <libweston-desktop/libweston-desktop.h>
+#endif
 #include <libweston/libweston.h>
 #include <libweston/weston-log.h>
 #include <weston.h>

@@ -137,8 +137,10 @@ void TestWayland::gameUsesQtsWaylandPlatform()
     QFile maps(QStringLiteral("/proc/%1/maps").arg(game.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QString mapped = QString::fromLocal8Bit(maps.readAll());
-    static const QRegularExpression wayland(
-        QStringLiteral(R"(/platforms/libqwayland-\w+\.so$)"), QRegularExpression::MultilineOption);
+    // One plugin per shell integration up to Qt 6.10 (libqwayland-egl.so and so on), one for
+    // all since.
+    static const QRegularExpression wayland(QStringLiteral(R"(/platforms/libqwayland(-\w+)?\.so$)"),
+        QRegularExpression::MultilineOption);
     static const QRegularExpression xcb(
         QStringLiteral(R"(/platforms/libqxcb\.so$)"), QRegularExpression::MultilineOption);
     QVERIFY2(mapped.contains(wayland), "Qt's Wayland platform plugin is not loaded");

@@ -130,9 +130,15 @@ void WestonServer::requestClose(quint32 window) const
 
 QList<WestonServer::Toplevel> WestonServer::toplevels() const
 {
-    static const QRegularExpression view(QStringLiteral(
-        R"(^\tView \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, top-level window)"
-        R"((?: '(.*)')?(?: of (\S+))?, 0x[0-9a-f]+\):$)"));
+    // A view's heading as weston 10 to 14 write it, and as weston 16 does.
+    static const QRegularExpression views[] = {
+        QRegularExpression(QStringLiteral(
+            R"(^\tView \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, top-level window)"
+            R"((?: '(.*)')?(?: of (\S+))?, 0x[0-9a-f]+\):$)")),
+        QRegularExpression(QStringLiteral(
+            R"(^\tView [\d-]+ \(role xdg_toplevel, PID (\d+), 'top-level window)"
+            R"((?: '(.*)')?(?: of (\S+))?'\):$)")),
+    };
     static const QRegularExpression position(
         QStringLiteral(R"(^\t\tposition: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$)"));
     static const QRegularExpression opaque(
@@ -145,8 +151,13 @@ QList<WestonServer::Toplevel> WestonServer::toplevels() const
         = QString::fromUtf8(debugStream(QStringLiteral("scene-graph"))).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (line.startsWith(QStringLiteral("\tView "))) {
-            const QRegularExpressionMatch match = view.match(line);
             current = nullptr;
+            QRegularExpressionMatch match;
+            for (const QRegularExpression &view : views) {
+                match = view.match(line);
+                if (match.hasMatch())
+                    break;
+            }
             if (match.hasMatch()) {
                 found.append(
                     { match.captured(2), match.captured(3), match.captured(1).toUInt(), {}, {} });

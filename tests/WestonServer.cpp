@@ -135,9 +135,9 @@ QList<WestonServer::Toplevel> WestonServer::toplevels() const
         QRegularExpression(QStringLiteral(
             R"(^\tView \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, top-level window)"
             R"((?: '(.*)')?(?: of (\S+))?, 0x[0-9a-f]+\):$)")),
-        QRegularExpression(QStringLiteral(
-            R"(^\tView [\d-]+ \(role xdg_toplevel, PID (\d+), 'top-level window)"
-            R"((?: '(.*)')?(?: of (\S+))?'\):$)")),
+        QRegularExpression(
+            QStringLiteral(R"(^\tView [\d-]+ \(role xdg_toplevel, PID (\d+), 'top-level window)"
+                           R"((?: '(.*)')?(?: of (\S+))?'\):$)")),
     };
     static const QRegularExpression position(
         QStringLiteral(R"(^\t\tposition: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$)"));

@@ -154,10 +154,9 @@ QStringList startFilesWithout(const QByteArray &property)
 {
     QStringList without;
     for (const char *name : { "Scrt1.o", "crti.o", "crtbeginS.o", "crtendS.o", "crtn.o" }) {
-        const QString path
-            = QString::fromUtf8(run("c++", { QStringLiteral("-print-file-name=%1").arg(name) })
-                                    .output)
-                  .trimmed();
+        const QString path = QString::fromUtf8(
+            run("c++", { QStringLiteral("-print-file-name=%1").arg(name) }).output)
+                                 .trimmed();
         if (!everyObjectCarries(path, property))
             without << path;
     }

@@ -3,6 +3,7 @@
 
 #include "AccessibleAnnouncement.h"
 #include "AccessibleButton.h"
+#include "AccessibleForm.h"
 #include "AccessibleLabel.h"
 #include "AccessibleReadOnlyEdit.h"
 #include "AccessibleUpDown.h"
@@ -27,7 +28,7 @@ namespace {
 QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<TForm1 *>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new AccessibleForm(form);
     if (qobject_cast<PictureBox *>(object) || qobject_cast<RectangleShape *>(object))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (auto *panel = qobject_cast<BevelPanel *>(object))

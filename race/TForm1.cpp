@@ -119,7 +119,6 @@ void TForm1::RadioButton1Click()
 void TForm1::BitBtn1Click()
 {
     Timer1.start();
-    moveFocusOffIfDisabling(m_ui->BitBtn1);
     m_ui->BitBtn1->setEnabled(false);
     m_ui->GroupBox1->setEnabled(false);
     m_ui->UpDown1->setEnabled(false);
@@ -136,14 +135,17 @@ void TForm1::BitBtn2Click()
         lane.choice->setChecked(false);
         lane.choice->setAutoExclusive(true);
     }
+    // A focused button that is disabled hands the focus on to the stake display, which would be
+    // read out still showing the stake of the race before. The window holds it until the stake
+    // arrows, where the next bet starts, are open again and say the stake is 0.
     const bool focused = m_ui->BitBtn2->hasFocus();
-    moveFocusOffIfDisabling(m_ui->BitBtn2);
+    if (focused)
+        setFocus(Qt::OtherFocusReason);
     m_ui->BitBtn2->setEnabled(false);
     m_ui->GroupBox1->setEnabled(true);
     m_ui->UpDown1->setEnabled(true);
     m_ui->UpDown1->setPosition(0);
     m_ui->Edit1->setText(QStringLiteral("0"));
-    // The next bet starts at the arrows, which say the stake is 0 again.
     if (focused)
         m_ui->UpDown1->setFocus(Qt::OtherFocusReason);
 }
@@ -197,13 +199,4 @@ void TForm1::announceChoice(const QRadioButton *choice)
     m_announcer->announce({ { tr("Erre fogadsz:"), Languages::accessibleTexts() },
         { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
             Languages::game() } });
-}
-
-// A focused control that is disabled hands the focus to the next one in the chain, which would
-// then be read out: the stake display, still showing the stake of the race before. The window
-// itself takes it instead, so that nothing stale is read and Tab goes on from the start.
-void TForm1::moveFocusOffIfDisabling(QWidget *control)
-{
-    if (control->hasFocus())
-        setFocus(Qt::OtherFocusReason);
 }

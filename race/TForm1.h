@@ -60,7 +60,6 @@ private:
 
     void settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner);
     void announceChoice(const QRadioButton *choice);
-    void moveFocusOffIfDisabling(QWidget *control);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     QTimer Timer1;

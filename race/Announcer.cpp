@@ -18,6 +18,7 @@ void Announcer::announce(const QList<Part> &parts)
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(text());
 }
 
 QString Announcer::text() const

@@ -27,6 +27,10 @@ public:
     QString text() const;
     const QList<Part> &parts() const { return m_parts; }
 
+signals:
+    // After screen readers were told.
+    void announced(const QString &text);
+
 private:
     QList<Part> m_parts;
 };

@@ -58,8 +58,8 @@ QString AccessibleAnnouncement::attributes(int offset, int *startOffset, int *en
     int start = 0;
     const QList<Announcer::Part> &parts = announcer()->parts();
     for (qsizetype index = 0; index < parts.size(); ++index) {
-        const int end = start + int(parts.at(index).text.size())
-            + (index + 1 < parts.size() ? 1 : 0);
+        const int end
+            = start + int(parts.at(index).text.size()) + (index + 1 < parts.size() ? 1 : 0);
         if (offset < end || index + 1 == parts.size()) {
             *startOffset = start;
             *endOffset = end;

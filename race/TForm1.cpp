@@ -73,12 +73,13 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // A choice counts when it becomes checked, whether by a click, a key or a screen
     // reader's toggle, which checks it without a click.
     for (const Lane &lane : m_lanes) {
-        connect(lane.choice, &QRadioButton::toggled, this, [this, choice = lane.choice](bool checked) {
-            if (!checked)
-                return;
-            RadioButton1Click();
-            announceChoice(choice);
-        });
+        connect(
+            lane.choice, &QRadioButton::toggled, this, [this, choice = lane.choice](bool checked) {
+                if (!checked)
+                    return;
+                RadioButton1Click();
+                announceChoice(choice);
+            });
     }
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -177,9 +178,9 @@ void TForm1::Timer1Timer()
 }
 
 // The window shows who won by where the racers stand; a screen reader is told it in words.
-// A tick that comes while the timer is off settles the race with no racer past its line: no one won.
-void TForm1::settle(
-    const QString &result, QColor colour, std::int32_t change, const Lane *winner)
+// A tick that comes while the timer is off settles the race with no racer past its line: no one
+// won.
+void TForm1::settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner)
 {
     m_ui->Label2->setFontColour(colour);
     m_ui->Label2->setText(result);

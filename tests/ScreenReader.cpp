@@ -79,8 +79,8 @@ QProcessEnvironment ScreenReader::environment() const
 bool ScreenReader::start(int timeoutMs)
 {
     if (!m_home.isValid() || !writeSettings()) {
-        m_error = QStringLiteral("cannot write the screen reader's settings in %1")
-                      .arg(m_home.path());
+        m_error
+            = QStringLiteral("cannot write the screen reader's settings in %1").arg(m_home.path());
         return false;
     }
     if (!m_display.isRunning() && !m_display.start()) {
@@ -98,7 +98,8 @@ bool ScreenReader::start(int timeoutMs)
     endWithTest(m_orca);
     m_orca.start(Orca,
         { QStringLiteral("--replace"),
-            QStringLiteral("--debug-file=%1").arg(m_home.filePath(QStringLiteral("orca-debug.txt"))) });
+            QStringLiteral("--debug-file=%1")
+                .arg(m_home.filePath(QStringLiteral("orca-debug.txt"))) });
     if (!m_orca.waitForStarted()) {
         m_error = QStringLiteral("cannot start Orca: %1").arg(m_orca.errorString());
         return false;

@@ -95,9 +95,10 @@ int TestScreenReader::press(const QString &keys, const QStringList &lines)
     for (const QString &expected : lines) {
         const int found = reader.waitFor(line(expected), heard, SpeechTimeoutMs);
         if (found < 0) {
-            QTest::qFail(qPrintable(QStringLiteral("after %1, Orca did not say \"%2\"; it said:\n%3")
-                                        .arg(keys.isEmpty() ? QStringLiteral("the start") : keys,
-                                            expected, transcriptText())),
+            QTest::qFail(
+                qPrintable(QStringLiteral("after %1, Orca did not say \"%2\"; it said:\n%3")
+                               .arg(keys.isEmpty() ? QStringLiteral("the start") : keys, expected,
+                                   transcriptText())),
                 __FILE__, __LINE__);
             return -1;
         }
@@ -120,8 +121,9 @@ void TestScreenReader::stakeDisplayIsReadWholeAtTheStart()
 {
     // The game's window takes the focus as it opens, and with it the stake display.
     X11Session::focus(game.window());
-    press({}, { QStringLiteral("Form1 frame\\.?"), QStringLiteral("Tét read only text\\.?"),
-                  QStringLiteral("0\\.?") });
+    press({},
+        { QStringLiteral("Form1 frame\\.?"), QStringLiteral("Tét read only text\\.?"),
+            QStringLiteral("0\\.?") });
 }
 
 void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
@@ -173,7 +175,8 @@ void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
     // Start disables itself and hands the focus to the stake display, which says the stake in
     // play, whole.
     const int result = press(QStringLiteral("space"),
-        { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?"), QStringLiteral("notification (Nyertél|Vesztettél)\\.?"),
+        { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?"),
+            QStringLiteral("notification (Nyertél|Vesztettél)\\.?"),
             QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
             QStringLiteral("-?\\d+ Forintod maradt\\.?") });
     if (QTest::currentTestFailed())
@@ -184,8 +187,8 @@ void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
     const bool won = outcome.contains(QStringLiteral("Nyertél"));
     // The bet was 200 on the snail.
     QCOMPARE(won, winner == QStringLiteral("Csiga"));
-    QCOMPARE(lines.at(result).text.section(QLatin1Char(' '), 0, 0),
-        QString::number(won ? 1200 : 800));
+    QCOMPARE(
+        lines.at(result).text.section(QLatin1Char(' '), 0, 0), QString::number(won ? 1200 : 800));
     // The window's text stays as it is; its description names the winner.
     const Node shown = raceWindow->control("Form1", "Eredmény");
     QCOMPARE(atspi->text(shown), won ? QStringLiteral("Nyertél") : QStringLiteral("Vesztettél"));
@@ -196,7 +199,8 @@ void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
 {
     press(QStringLiteral("Tab"), { QStringLiteral("New Game push button\\.?") });
     const int before = heard;
-    const int reset = press(QStringLiteral("space"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
+    const int reset
+        = press(QStringLiteral("space"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
     if (QTest::currentTestFailed())
         return;
     // Nothing on the way read the stake display, which still showed the last race's stake.
@@ -220,13 +224,27 @@ void TestScreenReader::textCarriesItsLanguage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("language");
 
-    QTest::newRow("window title") << "" << "Form1" << "en";
-    QTest::newRow("Start") << "Form1" << "Start" << "en";
-    QTest::newRow("New Game") << "Form1" << "New Game" << "en";
-    QTest::newRow("stake display") << "Form1" << "Tét" << "hu";
-    QTest::newRow("balance") << "Form1" << "Egyenleg" << "hu";
-    QTest::newRow("result") << "Form1" << "Eredmény" << "hu";
-    QTest::newRow("choice") << "Választott állat" << "Jaguár" << "hu";
+    QTest::newRow("window title") << ""
+                                  << "Form1"
+                                  << "en";
+    QTest::newRow("Start") << "Form1"
+                           << "Start"
+                           << "en";
+    QTest::newRow("New Game") << "Form1"
+                              << "New Game"
+                              << "en";
+    QTest::newRow("stake display") << "Form1"
+                                   << "Tét"
+                                   << "hu";
+    QTest::newRow("balance") << "Form1"
+                             << "Egyenleg"
+                             << "hu";
+    QTest::newRow("result") << "Form1"
+                            << "Eredmény"
+                            << "hu";
+    QTest::newRow("choice") << "Választott állat"
+                            << "Jaguár"
+                            << "hu";
 }
 
 // Each text is one run, from its first character to its last, in its language.

@@ -47,13 +47,20 @@ void TestScreenReaderTexts::textIsOneRunInItsLanguage_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("language");
 
-    QTest::newRow("stake display at 0") << "Edit1" << 0 << "0" << "hu";
-    QTest::newRow("stake display at 200") << "Edit1" << 4 << "200" << "hu";
-    QTest::newRow("balance") << "Label1" << 1 << "950" << "hu";
-    QTest::newRow("window title") << "Form1" << 0 << "Form1" << "en";
-    QTest::newRow("Start") << "BitBtn1" << 0 << "Start" << "en";
-    QTest::newRow("New Game") << "BitBtn2" << 0 << "New Game" << "en";
-    QTest::newRow("choice") << "RadioButton3" << 0 << "Jaguár" << "hu";
+    QTest::newRow("stake display at 0") << "Edit1" << 0 << "0"
+                                        << "hu";
+    QTest::newRow("stake display at 200") << "Edit1" << 4 << "200"
+                                          << "hu";
+    QTest::newRow("balance") << "Label1" << 1 << "950"
+                             << "hu";
+    QTest::newRow("window title") << "Form1" << 0 << "Form1"
+                                  << "en";
+    QTest::newRow("Start") << "BitBtn1" << 0 << "Start"
+                           << "en";
+    QTest::newRow("New Game") << "BitBtn2" << 0 << "New Game"
+                              << "en";
+    QTest::newRow("choice") << "RadioButton3" << 0 << "Jaguár"
+                            << "hu";
 }
 
 // A screen reader builds the spoken line from the runs: a run that ends where it starts drops
@@ -112,13 +119,16 @@ void TestScreenReaderTexts::raceEndIsAnnouncedWithTheWinner_data()
     QTest::addColumn<QString>("winner");
     QTest::addColumn<QString>("balance");
 
-    QTest::newRow("won on the snail")
-        << 2 << QList<int> { 0, 14, 0 } << "Nyertél" << "Csiga" << "1050 Forintod maradt";
-    QTest::newRow("lost to the octopus")
-        << 3 << QList<int> { 14, 0, 0 } << "Vesztettél" << "Polip" << "950 Forintod maradt";
+    QTest::newRow("won on the snail") << 2 << QList<int> { 0, 14, 0 } << "Nyertél"
+                                      << "Csiga"
+                                      << "1050 Forintod maradt";
+    QTest::newRow("lost to the octopus") << 3 << QList<int> { 14, 0, 0 } << "Vesztettél"
+                                         << "Polip"
+                                         << "950 Forintod maradt";
     // On a tie the upper lane wins.
-    QTest::newRow("tie lost to the snail")
-        << 3 << QList<int> { 0, 14, 14 } << "Vesztettél" << "Csiga" << "950 Forintod maradt";
+    QTest::newRow("tie lost to the snail") << 3 << QList<int> { 0, 14, 14 } << "Vesztettél"
+                                           << "Csiga"
+                                           << "950 Forintod maradt";
 }
 
 void TestScreenReaderTexts::raceEndIsAnnouncedWithTheWinner()
@@ -177,11 +187,12 @@ void TestScreenReaderTexts::announcementPartsAreRunsInTheirLanguages()
     QCOMPARE(runs.size(), 3);
     QCOMPARE(whole.mid(runs[0].start, runs[0].end - runs[0].start), QStringLiteral("Nyertél. "));
     QCOMPARE(runs[0].attributes, QStringLiteral("language:hu;"));
-    QCOMPARE(whole.mid(runs[1].start, runs[1].end - runs[1].start), QStringLiteral("Csiga nyert. "));
+    QCOMPARE(
+        whole.mid(runs[1].start, runs[1].end - runs[1].start), QStringLiteral("Csiga nyert. "));
     QCOMPARE(runs[1].attributes,
         QStringLiteral("language:%1;")
-            .arg(QCoreApplication::translate("Languages", "hu",
-                "the language code of the texts that only screen readers get")));
+            .arg(QCoreApplication::translate(
+                "Languages", "hu", "the language code of the texts that only screen readers get")));
     QCOMPARE(runs[2].attributes, QStringLiteral("language:hu;"));
     QCOMPARE(runs[2].end, int(whole.size()));
 }
@@ -215,7 +226,8 @@ void TestScreenReaderTexts::choiceIsNotLabelledByItsBox()
     for (int lane = 1; lane <= 3; ++lane) {
         const auto labels = accessibleOf(game.choice(lane))->relations(QAccessible::Label);
         for (const auto &[label, relation] : labels)
-            QVERIFY2(label->object() != game.choiceBox(), qPrintable(label->text(QAccessible::Name)));
+            QVERIFY2(
+                label->object() != game.choiceBox(), qPrintable(label->text(QAccessible::Name)));
     }
 }
 

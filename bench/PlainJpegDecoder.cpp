@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PlainJpegDecoder.h"
 
+#include <QFile>
 #include <QList>
 
 #include <algorithm>
@@ -51,8 +52,7 @@ void decodeRows(const unsigned char *data, std::size_t size, RowsFor rowsFor)
 
 } // namespace
 
-std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(
-    const unsigned char *data, std::size_t size)
+std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(const unsigned char *data, std::size_t size)
 {
     std::unique_ptr<unsigned char[]> pixels;
     decodeRows(data, size, [&pixels](const jpeg_decompress_struct &info) {
@@ -78,4 +78,14 @@ QImage PlainJpegDecoder::decodeImage(const unsigned char *data, std::size_t size
         return std::pair(image.bits(), std::size_t(image.bytesPerLine()));
     });
     return image;
+}
+
+QImage PlainJpegDecoder::decodeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    const QByteArray stream = file.readAll();
+    return decodeImage(
+        reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));
 }

@@ -85,8 +85,8 @@ bool BenchProcess::waitForExit(int timeoutMs)
 
 bool BenchProcess::exitedNormallyWithZero() const
 {
-    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
-        && m_process.exitCode() == 0;
+    return m_process.state() == QProcess::NotRunning
+        && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
 void BenchProcess::click(quint32 window, QPoint at)

@@ -29,7 +29,8 @@ const QSize ResultRoom(300, 45);
 
 } // namespace
 
-FloorRace::FloorRace() : m_balance(QString::number(TForm1::StartingBalance)), m_resultFont(resultFont())
+FloorRace::FloorRace()
+    : m_balance(QString::number(TForm1::StartingBalance)), m_resultFont(resultFont())
 {
     setWindowTitle(QStringLiteral("Form1"));
     QPalette colours = palette();

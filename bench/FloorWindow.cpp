@@ -35,10 +35,10 @@ QRect arrowHalf(bool upper)
 } // namespace
 
 FloorWindow::FloorWindow()
-    : m_grandstand(PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/grandstand.jpg")))
-    , m_racers { PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/octopus.jpg")),
-        PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/snail.jpg")),
-        PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/jaguar.jpg")) }
+    : m_grandstand(PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/grandstand.jpg"))),
+      m_racers { PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/octopus.jpg")),
+          PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/snail.jpg")),
+          PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/jaguar.jpg")) }
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/futam-32.png")));

@@ -52,7 +52,8 @@ void decodeRows(const unsigned char *data, std::size_t size, RowsFor rowsFor)
 
 } // namespace
 
-std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(const unsigned char *data, std::size_t size)
+std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(
+    const unsigned char *data, std::size_t size)
 {
     std::unique_ptr<unsigned char[]> pixels;
     decodeRows(data, size, [&pixels](const jpeg_decompress_struct &info) {

@@ -16,12 +16,12 @@
 namespace {
 
 using RaceWindowLayout::Black;
+using RaceWindowLayout::countColour;
 using RaceWindowLayout::LaneBand;
 using RaceWindowLayout::LaneLeft;
 using RaceWindowLayout::ResultArea;
 using RaceWindowLayout::StripTops;
 using RaceWindowLayout::White;
-using RaceWindowLayout::countColour;
 using std::chrono::milliseconds;
 
 const QRect BareLabel(20, 20, 200, 20);
@@ -265,10 +265,10 @@ int run(int argc, char *argv[])
     const QStringList programs = QCoreApplication::arguments();
     Subject game { QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {} };
     Subject bare { QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {} };
-    Subject floorWindow {
-        QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {}, {}, {}
-    };
-    Subject floorRace { QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {}, {} };
+    Subject floorWindow { QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {},
+        {}, {} };
+    Subject floorRace { QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {},
+        {} };
     Subject *const subjects[] = { &game, &bare, &floorWindow, &floorRace };
     constexpr int subjectCount = 4;
 

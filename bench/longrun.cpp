@@ -16,11 +16,11 @@
 
 namespace {
 
+using RaceWindowLayout::FinishLine;
+using RaceWindowLayout::NewGameCaption;
 using std::chrono::milliseconds;
 
 const double TargetKiB = 1024;
-using RaceWindowLayout::FinishLine;
-using RaceWindowLayout::NewGameCaption;
 
 // "New Game" is enabled, with its caption in black, only once a race has ended.
 bool newGameEnabled(DisplayWatcher &display, xcb_window_t window)

@@ -38,7 +38,7 @@ public:
     std::int32_t balance() const { return Balance; }
     std::int32_t winLane() const { return WinLane; }
     const QTimer &timer() const { return Timer1; }
-    const Announcer &announcer() const { return *m_announcer; }
+    Announcer *announcer() const { return m_announcer; }
 
 public slots:
     void UpDown1Click();

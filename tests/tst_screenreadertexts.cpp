@@ -141,7 +141,7 @@ void TestScreenReaderTexts::raceEndIsAnnouncedWithTheWinner()
 
     RaceWindowDriver game;
     game.betAndStart(1, choice, 530, 530, 530);
-    QSignalSpy announced(&game.form->announcer(), &Announcer::announced);
+    QSignalSpy announced(game.form->announcer(), &Announcer::announced);
     game.tick(draws);
     QVERIFY(!game.form->timer().isActive());
 
@@ -150,12 +150,12 @@ void TestScreenReaderTexts::raceEndIsAnnouncedWithTheWinner()
     QCOMPARE(game.balanceLabel()->text(), balance);
     const QString named = winner + QStringLiteral(" nyert.");
     QCOMPARE(accessibleOf(game.resultLabel())->text(QAccessible::Description), named);
-    const Announcer &announcer = game.form->announcer();
-    QCOMPARE(announcer.text(), result + QStringLiteral(". ") + named + QLatin1Char(' ') + balance);
+    const Announcer *announcer = game.form->announcer();
+    QCOMPARE(announcer->text(), result + QStringLiteral(". ") + named + QLatin1Char(' ') + balance);
     QCOMPARE(announced.size(), 1);
-    QAccessibleInterface *notice = accessibleOf(const_cast<Announcer *>(&announcer));
+    QAccessibleInterface *notice = accessibleOf(game.form->announcer());
     QCOMPARE(notice->role(), QAccessible::Notification);
-    QCOMPARE(notice->text(QAccessible::Name), announcer.text());
+    QCOMPARE(notice->text(QAccessible::Name), announcer->text());
 }
 
 // The game's own words in Hungarian, the winner's sentence in the language it is translated to.
@@ -164,7 +164,7 @@ void TestScreenReaderTexts::announcementPartsAreRunsInTheirLanguages()
     RaceWindowDriver game;
     game.betAndStart(1, 2, 530, 530, 530);
     game.tick({ 0, 14, 0 });
-    auto *announcer = const_cast<Announcer *>(&game.form->announcer());
+    auto *announcer = game.form->announcer();
     QAccessibleTextInterface *text = accessibleOf(announcer)->textInterface();
     QVERIFY(text);
     const QString whole = text->text(0, text->characterCount());
@@ -201,11 +201,11 @@ void TestScreenReaderTexts::announcementPartsAreRunsInTheirLanguages()
 void TestScreenReaderTexts::stakeChangeAnnouncesTheBalanceAlone()
 {
     RaceWindowDriver game;
-    QSignalSpy announced(&game.form->announcer(), &Announcer::announced);
+    QSignalSpy announced(game.form->announcer(), &Announcer::announced);
     game.clickUp(3);
-    QCOMPARE(game.form->announcer().text(), QStringLiteral("Egyenleg 850"));
+    QCOMPARE(game.form->announcer()->text(), QStringLiteral("Egyenleg 850"));
     game.clickDown();
-    QCOMPARE(game.form->announcer().text(), QStringLiteral("Egyenleg 900"));
+    QCOMPARE(game.form->announcer()->text(), QStringLiteral("Egyenleg 900"));
     QCOMPARE(announced.size(), 4);
 }
 
@@ -213,7 +213,7 @@ void TestScreenReaderTexts::choiceIsAnnouncedByName()
 {
     RaceWindowDriver game;
     game.clickUp();
-    QSignalSpy announced(&game.form->announcer(), &Announcer::announced);
+    QSignalSpy announced(game.form->announcer(), &Announcer::announced);
     game.choose(3);
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Erre fogadsz: Jaguár"));
@@ -254,7 +254,7 @@ void TestScreenReaderTexts::newGameHandsTheFocusToTheStakeArrows()
 void TestScreenReaderTexts::announcerIsNoneOfTheWindowsChildren()
 {
     RaceWindowDriver game;
-    auto *announcer = const_cast<Announcer *>(&game.form->announcer());
+    auto *announcer = game.form->announcer();
     QAccessibleInterface *window = accessibleOf(game.form.get());
     QAccessibleInterface *notice = accessibleOf(announcer);
     QCOMPARE(notice->parent(), window);

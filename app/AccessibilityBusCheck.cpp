@@ -76,6 +76,14 @@ Answer connectAndRegister(const QByteArray &address, const QDeadlineTimer &deadl
         dbus_error_free(&error);
         return Answer::Failed;
     }
+    // libdbus waits for the bus's side of the handshake with no time-out of its
+    // own, even in a call that has one.
+    while (!dbus_connection_get_is_authenticated(opened.get()) && !deadline.hasExpired()) {
+        if (!dbus_connection_read_write(opened.get(), remainingMs(deadline)))
+            return Answer::Failed;
+    }
+    if (!dbus_connection_get_is_authenticated(opened.get()))
+        return dbus_connection_get_is_connected(opened.get()) ? Answer::Silent : Answer::Failed;
     const Message hello = busCall(
         DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello");
     const Answer answer = call(opened.get(), hello.get(), deadline);

@@ -1,13 +1,38 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "OutOfMemory.h"
 
-#include <cstdio>
+#include <QString>
+#include <QtGlobal>
+
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include <unistd.h>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's own words where it carries on without the memory it asked for (12 is
+// ENOMEM): with no image for the window or no thread for a painting helper, it would paint
+// nothing, or crash, or wait for good.
+bool isQtOutOfMemory(const QString &text)
+{
+    return text.startsWith(QLatin1String("QImage: out of memory"))
+        || text.startsWith(QLatin1String("failed to mmap segment from X server (12:"))
+        || text.startsWith(QLatin1String("QThread::start: Thread creation error"));
+}
+
+void watch(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (isQtOutOfMemory(text))
+        OutOfMemory::exit();
+    previousHandler(type, context, text);
+}
+
+} // namespace
 
 const char *const OutOfMemory::Message = "futam: out of memory; the game cannot go on\n";
 
@@ -35,4 +60,5 @@ void OutOfMemory::install()
         }
         previous();
     });
+    previousHandler = qInstallMessageHandler(watch);
 }

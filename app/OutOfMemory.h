@@ -9,8 +9,9 @@ namespace OutOfMemory {
 constexpr int ExitCode = 1;
 extern const char *const Message;
 
-// Makes every failed allocation through new, and any std::bad_alloc that no
-// handler takes, end the program. Call it first thing.
+// Makes every failed allocation through new, any std::bad_alloc that no
+// handler takes, and Qt's warnings that it went on without memory it needed,
+// end the program. Call it first thing, before any other message handler.
 void install();
 // Ends the program with the line.
 [[noreturn]] void exit();

@@ -11,8 +11,8 @@
 namespace StartupEnvironment {
 
 constexpr int ExitCode = 1;
-// What Qt, its X11 and Wayland platforms, GLib and D-Bus open at most, with room to spare.
-constexpr int FileDescriptorsNeeded = 64;
+// Twice what the game holds open on X11 with both buses (some 14), GLib's pipes included.
+constexpr int FileDescriptorsNeeded = 32;
 
 void prepare();
 

@@ -59,15 +59,15 @@ Answer call(DBusConnection *connection, DBusMessage *request, const QDeadlineTim
     return result;
 }
 
-Message busCall(const char *destination, const char *path, const char *interface,
-    const char *method)
+Message busCall(
+    const char *destination, const char *path, const char *interface, const char *method)
 {
     return Message(dbus_message_new_method_call(destination, path, interface, method));
 }
 
 // Connects and says Hello, the first thing Qt waits for on any bus.
-Answer connectAndRegister(const QByteArray &address, const QDeadlineTimer &deadline,
-    Connection *connection)
+Answer connectAndRegister(
+    const QByteArray &address, const QDeadlineTimer &deadline, Connection *connection)
 {
     DBusError error;
     dbus_error_init(&error);
@@ -84,8 +84,7 @@ Answer connectAndRegister(const QByteArray &address, const QDeadlineTimer &deadl
     }
     if (!dbus_connection_get_is_authenticated(opened.get()))
         return dbus_connection_get_is_connected(opened.get()) ? Answer::Silent : Answer::Failed;
-    const Message hello = busCall(
-        DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello");
+    const Message hello = busCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello");
     const Answer answer = call(opened.get(), hello.get(), deadline);
     *connection = std::move(opened);
     return answer;
@@ -97,8 +96,8 @@ QByteArray sessionBusAddress()
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!address.isEmpty())
         return address;
-    const QByteArray bus = QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR"))
-        + QByteArrayLiteral("/bus");
+    const QByteArray bus
+        = QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")) + QByteArrayLiteral("/bus");
     char *escaped = dbus_address_escape_value(bus.constData());
     QByteArray userBus = QByteArrayLiteral("unix:path=") + escaped;
     dbus_free(escaped);
@@ -109,11 +108,10 @@ QByteArray sessionBusAddress()
 // when no accessibility service runs there (Qt then only watches for one).
 QByteArray a11yBusAddress(DBusConnection *session, const QDeadlineTimer &deadline, Answer *answer)
 {
-    const Message hasOwner = busCall(
-        DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner");
+    const Message hasOwner
+        = busCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner");
     const char *service = A11yService;
-    dbus_message_append_args(
-        hasOwner.get(), DBUS_TYPE_STRING, &service, DBUS_TYPE_INVALID);
+    dbus_message_append_args(hasOwner.get(), DBUS_TYPE_STRING, &service, DBUS_TYPE_INVALID);
     Message reply;
     *answer = call(session, hasOwner.get(), deadline, &reply);
     dbus_bool_t owned = FALSE;

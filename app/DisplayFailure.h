@@ -9,9 +9,9 @@
 // While the application object is being built, Qt finds no display to open
 // only by aborting, with a core and the advice to reinstall. While one of these
 // lives, that failure prints one line instead, naming the display and what the
-// game needs (or the platform, when QT_QPA_PLATFORM names one Qt has not got), and ends the program with ExitCode: a game that never started has
-// not succeeded. Qt's other messages from that time are held back and passed on
-// when the application has been built.
+// game needs (or the platform, when QT_QPA_PLATFORM names one Qt has not got), and ends the program
+// with ExitCode: a game that never started has not succeeded. Qt's other messages from that time
+// are held back and passed on when the application has been built.
 class DisplayFailure
 {
 public:

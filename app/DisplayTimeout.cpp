@@ -50,8 +50,9 @@ QString DisplayTimeout::message(const QString &x11Display, const QString &waylan
         if (!name.isEmpty())
             names << QLatin1Char('"') + name + QLatin1Char('"');
     }
-    const QString display = names.isEmpty() ? QStringLiteral("the display")
-                                            : QStringLiteral("the display ") + names.join(QStringLiteral(" or "));
+    const QString display = names.isEmpty()
+        ? QStringLiteral("the display")
+        : QStringLiteral("the display ") + names.join(QStringLiteral(" or "));
     return QStringLiteral("futam: %1 did not answer within %2 seconds")
         .arg(display)
         .arg(TimeoutSeconds);

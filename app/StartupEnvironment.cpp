@@ -28,7 +28,8 @@ QString StartupEnvironment::scaleFactorProblem(const QString &scaleFactor)
     // Qt passes over what is not a number, but takes 0 or less and opens no window.
     if (!isNumber || (factor > 0 && std::isfinite(factor)))
         return {};
-    return QStringLiteral("QT_SCALE_FACTOR is \"%1\"; the game needs a scale above 0, such as 1 or 2")
+    return QStringLiteral(
+        "QT_SCALE_FACTOR is \"%1\"; the game needs a scale above 0, such as 1 or 2")
         .arg(scaleFactor);
 }
 

@@ -41,8 +41,8 @@ void applyFontPixelSizes(QWidget *form)
 // games started together would run the same races.
 unsigned int clockSeed()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto ticks
+        = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     constexpr unsigned HalfWidth = 32;
     return static_cast<unsigned int>(ticks ^ (ticks >> HalfWidth));
 }

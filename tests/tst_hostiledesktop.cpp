@@ -242,32 +242,37 @@ void TestHostileDesktop::playsOrNamesTheCause()
         options.wrapper = { QStringLiteral("sh"), QStringLiteral("-c"),
             QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit) };
 
-    const bool started = game.start(options);
-    if (started) {
+    // Under a memory limit the game may also end with its line once its window is up.
+    bool played = false;
+    if (game.start(options)) {
         QVERIFY2(outcome != Outcome::Fails, "the game showed its window");
         const quint32 window = game.window();
         X11Session::click(window, UpArrow);
         X11Session::click(window, Csiga);
         X11Session::click(window, Start);
-        QVERIFY(X11Session::waitForScreenshot(
+        played = X11Session::waitForScreenshot(
             window,
             [](const QImage &shot) {
                 return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost)
                     > 20;
             },
-            15000));
-        QVERIFY2(game.close(), qPrintable(game.error()));
+            15000)
+                     .has_value();
+        if (played)
+            QVERIFY2(game.close(), qPrintable(game.error()));
+        else
+            QVERIFY2(game.waitForExit(5000), "the window hangs");
+    }
+    QVERIFY2(!game.isRunning(), qPrintable(game.error()));
+    const QString errors = QString::fromLocal8Bit(game.errors());
+    if (played) {
+        QVERIFY2(outcome != Outcome::Fails, "the game played");
+        const bool saysSo = outcome == Outcome::Plays && !line.isEmpty();
+        QCOMPARE(errors, saysSo ? line + QLatin1Char('\n') : QString());
     } else {
-        QVERIFY2(!game.isRunning(), qPrintable(game.error()));
-        QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error()));
+        QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error() + QLatin1Char(' ') + errors));
         QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.process().exitCode(), 1);
-    }
-
-    const QString errors = QString::fromLocal8Bit(game.errors());
-    if (started && outcome == Outcome::Plays) {
-        QCOMPARE(errors, line.isEmpty() ? QString() : line + QLatin1Char('\n'));
-    } else if (!started) {
         QCOMPARE(errors.count(QLatin1Char('\n')), 1);
         QVERIFY2(errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
         QVERIFY2(errors.contains(line), qPrintable(errors));

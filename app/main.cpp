@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
+#include "RuntimeFolderCleanup.h"
 #include "StartupEnvironment.h"
 #include "StartupTrace.h"
 
@@ -18,6 +19,7 @@ int main()
     StartupEnvironment::prepare();
     std::optional<Application> application;
     {
+        const RuntimeFolderCleanup runtimeFolder;
         const DisplayFailure noDisplay;
         const DisplayTimeout silentDisplay;
         application.emplace();

@@ -8,7 +8,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <utility>
 
 // What a game may have left behind when it has ended: processes and files.
 namespace LeftBehind {
@@ -16,9 +20,9 @@ namespace LeftBehind {
 // This process's children that are still alive, with their names, but for the
 // X server: with this process a subreaper (PR_SET_CHILD_SUBREAPER), that holds
 // every orphan of the game.
-inline QStringList livingChildren()
+inline QList<std::pair<pid_t, QString>> livingChildProcesses()
 {
-    QStringList children;
+    QList<std::pair<pid_t, QString>> children;
     const QByteArray self = QByteArray::number(getpid());
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -30,9 +34,26 @@ inline QStringList livingChildren()
         const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
         const QByteArray name = line.mid(line.indexOf('(') + 1, nameEnd - line.indexOf('(') - 1);
         if (fields.size() > 1 && fields[1] == self && fields[0] != "Z" && name != "Xvfb")
-            children << QString::fromLocal8Bit(name);
+            children.append({ pid.toInt(), QString::fromLocal8Bit(name) });
     }
     return children;
+}
+
+inline QStringList livingChildren()
+{
+    QStringList names;
+    for (const auto &[pid, name] : livingChildProcesses())
+        names << name;
+    return names;
+}
+
+// Ends what a game left behind, so that the next case starts clean.
+inline void endLivingChildren()
+{
+    for (const auto &[pid, name] : livingChildProcesses()) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
 }
 
 inline QStringList filesUnder(const QString &folder)

@@ -127,19 +127,22 @@ void TestHostileDesktop::initTestCase()
 void TestHostileDesktop::cleanup()
 {
     game.kill();
+    endLivingChildren();
 }
 
 void TestHostileDesktop::playsOrNamesTheCause_data()
 {
     // What the fixture puts in place: "bus file", "foreign bus socket", "silent bus",
     // "silent session manager" or nothing. In the environment, {silent} is the silent
-    // socket's path and {port} the silent session manager's port.
+    // socket's path, {port} the silent session manager's port and {temporary} the
+    // game's temporary folder.
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QStringList>("environment");
     // A limit put on the game with ulimit, such as "-n 10"; none if empty.
     QTest::addColumn<QString>("limit");
     QTest::addColumn<Outcome>("outcome");
-    // What stderr must hold, one line, or be empty; for a game that fails, a part of it.
+    // What stderr must hold, one line, or be empty: for a game that plays, its start;
+    // for a game that fails, a part of it.
     QTest::addColumn<QString>("line");
 
     const QString noBus = QStringLiteral("DBUS_SESSION_BUS_ADDRESS=");
@@ -168,6 +171,17 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
         << "silent bus"
         << QStringList { noBus, QStringLiteral("AT_SPI_BUS_ADDRESS=unix:path={silent}") }
         << QString() << Outcome::Plays << oneLineOff.arg(QStringLiteral("accessibility bus"));
+    QTest::newRow("no runtime folder")
+        << "" << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR=") } << QString()
+        << Outcome::Plays << QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set");
+    QTest::newRow("runtime folder missing")
+        << "" << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR={temporary}/runtime") }
+        << QString() << Outcome::Plays << QString();
+    QTest::newRow("runtime folder that cannot be made")
+        << ""
+        << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR={temporary}/missing/runtime") }
+        << QString() << Outcome::Plays
+        << QStringLiteral("QStandardPaths: error creating runtime directory");
     QTest::newRow("platform Qt has not got")
         << "" << QStringList { noBus, QStringLiteral("QT_QPA_PLATFORM=nonesuch") } << QString()
         << Outcome::Fails << QStringLiteral("Qt has no platform \"nonesuch\" (QT_QPA_PLATFORM)");
@@ -235,6 +249,7 @@ void TestHostileDesktop::playsOrNamesTheCause()
     for (QString variable : std::as_const(environment)) {
         variable.replace(QStringLiteral("{silent}"), silentPath);
         variable.replace(QStringLiteral("{port}"), QString::number(silent.port()));
+        variable.replace(QStringLiteral("{temporary}"), temporary.path());
         const qsizetype equals = variable.indexOf(QLatin1Char('='));
         options.environment.append({ variable.left(equals), variable.mid(equals + 1) });
     }
@@ -267,8 +282,13 @@ void TestHostileDesktop::playsOrNamesTheCause()
     const QString errors = QString::fromLocal8Bit(game.errors());
     if (played) {
         QVERIFY2(outcome != Outcome::Fails, "the game played");
-        const bool saysSo = outcome == Outcome::Plays && !line.isEmpty();
-        QCOMPARE(errors, saysSo ? line + QLatin1Char('\n') : QString());
+        if (outcome == Outcome::PlaysOrFails || line.isEmpty()) {
+            QCOMPARE(errors, QString());
+        } else {
+            QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+            QVERIFY2(
+                errors.startsWith(line) && errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
+        }
     } else {
         QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error() + QLatin1Char(' ') + errors));
         QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);

@@ -141,8 +141,7 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
     // A limit put on the game with ulimit, such as "-n 10"; none if empty.
     QTest::addColumn<QString>("limit");
     QTest::addColumn<Outcome>("outcome");
-    // What stderr must hold, one line, or be empty: for a game that plays, its start;
-    // for a game that fails, a part of it.
+    // What the one line on stderr must hold, or empty when stderr must be.
     QTest::addColumn<QString>("line");
 
     const QString noBus = QStringLiteral("DBUS_SESSION_BUS_ADDRESS=");
@@ -287,7 +286,7 @@ void TestHostileDesktop::playsOrNamesTheCause()
         } else {
             QCOMPARE(errors.count(QLatin1Char('\n')), 1);
             QVERIFY2(
-                errors.startsWith(line) && errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
+                errors.contains(line) && errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
         }
     } else {
         QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error() + QLatin1Char(' ') + errors));

@@ -93,7 +93,7 @@ Answer connectAndRegister(
 // The session bus as libdbus finds it: the environment's, else the user's own.
 QByteArray sessionBusAddress()
 {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!address.isEmpty())
         return address;
     const QByteArray bus

@@ -5,7 +5,9 @@
 #include "DestroyedWindowWatch.h"
 #include "Exception.h"
 #include "TForm1.h"
+#include "Translation.h"
 
+#include <QLocale>
 #include <QMessageBox>
 
 TForm1 *Form1 = nullptr;
@@ -22,6 +24,8 @@ Application::Application() : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
+    if (Translation::load(m_translator, QLocale::system().uiLanguages()))
+        installTranslator(&m_translator);
 }
 
 Application::~Application() = default;

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 
+class HelpDialog;
 class PictureBox;
+class QKeyEvent;
 class QRadioButton;
 class RandomSource;
 class RectangleShape;
@@ -45,8 +47,12 @@ public slots:
     void BitBtn2Click();
     void Timer1Timer();
 
+    // The rules, the keys and what the game is made of, in a window beside this one (F1).
+    void showHelp();
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Lane
@@ -57,6 +63,9 @@ private:
     };
 
     void settle(const QString &result, QColor colour, std::int32_t change);
+    bool handleKey(QObject *control, const QKeyEvent &key);
+    void chooseNeighbour(int lane, int direction);
+    void showFocusCues();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     QTimer Timer1;
@@ -64,4 +73,5 @@ private:
     std::unique_ptr<RandomSource> m_random;
     std::int32_t Balance = 0;
     std::int32_t WinLane = 0;
+    HelpDialog *m_help = nullptr;
 };

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTabWidget;
+
+// The game's help: its rules in a few lines, its keys, and what it is made of
+// (version, licences, fonts, pictures). A window of its own beside the race
+// window, which it leaves as it is; Escape or its button closes it.
+class HelpDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HelpDialog(QWidget *parent = nullptr);
+
+    // Shows the help to the right of the window if the screen has room there,
+    // so that the race stays in sight, and brings it to the front.
+    void showBeside(const QWidget *window);
+
+    QTabWidget *pages() const { return m_pages; }
+
+private:
+    static QLabel *page(const QString &text);
+
+    QTabWidget *m_pages;
+};

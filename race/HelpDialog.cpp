@@ -8,9 +8,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int TextWidth = 440;
+// Narrow enough for the help to fit beside the race window on a screen 1024 pixels wide.
+constexpr int TextWidth = 280;
 // Between the race window's frame and the help's.
 constexpr int Gap = 8;
 
@@ -100,15 +103,22 @@ QLabel *HelpDialog::page(const QString &text)
     return label;
 }
 
+QPoint HelpDialog::placeBeside(
+    const QRect &windowFrame, const QSize &helpFrame, const QRect &screen)
+{
+    const int left = std::min(windowFrame.right() + 1 + Gap, screen.right() + 1 - helpFrame.width());
+    const int top = std::min(windowFrame.top(), screen.bottom() + 1 - helpFrame.height());
+    return { std::max(left, screen.left()), std::max(top, screen.top()) };
+}
+
 void HelpDialog::showBeside(const QWidget *window)
 {
     if (!isVisible()) {
         adjustSize();
-        const QRect frame = window->frameGeometry();
-        const QScreen *screen = window->screen();
-        const QPoint beside(frame.right() + 1 + Gap, frame.top());
-        if (screen && screen->availableGeometry().contains(QRect(beside, frameGeometry().size())))
-            move(beside);
+        if (const QScreen *screen = window->screen()) {
+            move(placeBeside(
+                window->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+        }
     }
     show();
     raise();

@@ -16,9 +16,12 @@ class HelpDialog : public QDialog
 public:
     explicit HelpDialog(QWidget *parent = nullptr);
 
-    // Shows the help to the right of the window if the screen has room there,
-    // so that the race stays in sight, and brings it to the front.
+    // Shows the help to the right of the window, so that the race stays in
+    // sight, and brings it to the front.
     void showBeside(const QWidget *window);
+    // Where the help's frame goes: beside the window's frame, and where the
+    // screen is too narrow for that, against the screen's right edge.
+    static QPoint placeBeside(const QRect &windowFrame, const QSize &helpFrame, const QRect &screen);
 
     QTabWidget *pages() const { return m_pages; }
 

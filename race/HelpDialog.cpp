@@ -124,3 +124,10 @@ void HelpDialog::showBeside(const QWidget *window)
     raise();
     activateWindow();
 }
+
+void HelpDialog::done(int result)
+{
+    QDialog::done(result);
+    if (QWidget *window = parentWidget())
+        window->activateWindow();
+}

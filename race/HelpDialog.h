@@ -25,6 +25,10 @@ public:
 
     QTabWidget *pages() const { return m_pages; }
 
+    // Closing the help gives the keyboard back to the race window, also where
+    // no window manager would.
+    void done(int result) override;
+
 private:
     static QLabel *page(const QString &text);
 

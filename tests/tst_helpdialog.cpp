@@ -170,6 +170,7 @@ void TestHelpDialog::opensWithF1AndLeavesTheRaceWindowAsItWas()
 
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
     QCOMPARE(stateOf(game), before);
     // The race went on under the help.
     game.tick({ 1, 1, 1 });

@@ -36,38 +36,39 @@ QString rulesText()
 
 QString keysText()
 {
-    return HelpDialog::tr("<table cellspacing=\"4\">"
-                          "<tr><td><b>Tab</b>, <b>Shift+Tab</b></td>"
-                          "<td>a következő vagy az előző vezérlőre</td></tr>"
-                          "<tr><td><b>Fel</b>, <b>Le</b></td>"
-                          "<td>a tétmezőn vagy a nyilakon: a tét növelése vagy csökkentése</td></tr>"
-                          "<tr><td><b>Nyílbillentyűk</b></td>"
-                          "<td>az állatok között: a következő vagy az előző választása</td></tr>"
-                          "<tr><td><b>Szóköz</b>, <b>Enter</b></td>"
-                          "<td>a kijelölt gomb megnyomása</td></tr>"
-                          "<tr><td><b>Ctrl+N</b></td><td>New Game, amikor megnyomható</td></tr>"
-                          "<tr><td><b>Ctrl+Q</b></td><td>kilépés a játékból</td></tr>"
-                          "<tr><td><b>F1</b></td><td>ez a súgó</td></tr>"
-                          "<tr><td><b>Esc</b></td><td>a súgó bezárása</td></tr>"
-                          "</table>");
+    return HelpDialog::tr(
+        "<table cellspacing=\"4\">"
+        "<tr><td><b>Tab</b>, <b>Shift+Tab</b></td>"
+        "<td>a következő vagy az előző vezérlőre</td></tr>"
+        "<tr><td><b>Fel</b>, <b>Le</b></td>"
+        "<td>a tétmezőn vagy a nyilakon: a tét növelése vagy csökkentése</td></tr>"
+        "<tr><td><b>Nyílbillentyűk</b></td>"
+        "<td>az állatok között: a következő vagy az előző választása</td></tr>"
+        "<tr><td><b>Szóköz</b>, <b>Enter</b></td>"
+        "<td>a kijelölt gomb megnyomása</td></tr>"
+        "<tr><td><b>Ctrl+N</b></td><td>New Game, amikor megnyomható</td></tr>"
+        "<tr><td><b>Ctrl+Q</b></td><td>kilépés a játékból</td></tr>"
+        "<tr><td><b>F1</b></td><td>ez a súgó</td></tr>"
+        "<tr><td><b>Esc</b></td><td>a súgó bezárása</td></tr>"
+        "</table>");
 }
 
 QString aboutText()
 {
     return HelpDialog::tr(
-               "<p><b>Futam %1</b><br>Fogadós játék egy polip, egy csiga és egy jaguár "
-               "versenyére. A forint játékpénz.</p>"
-               "<p>A Futam szabad szoftver: a GNU General Public License 2-es vagy (választásod "
-               "szerint) bármely későbbi változata szerint terjesztheted és módosíthatod "
-               "(GPL-2.0-or-later); a licenc szövege a COPYING fájlban olvasható.</p>"
-               "<p>Betűk: a Tahoma helyett a Wine Tahoma (LGPL-2.1-or-later), a Harrington "
-               "helyett a Mekanus ADF Std (GPL-2.0-or-later, betűkivétellel), mindkettő az "
-               "ablak méreteihez igazítva.</p>"
-               "<p>Képek: a lelátót és a három állatot a játékhoz rajzoltuk; a játék saját "
-               "generátora, a tools/make-pictures készítette őket az assets/ mappa forrásaiból: "
-               "az állatokat SVG-rajzokból, a lelátót egy kis térbeli jelenetből, régi fényképpé "
-               "öregítve. A színes képekben a Debian icc-profiles-free csomagjának szabad "
-               "sRGB-profilja van (zlib-licenc).</p>")
+        "<p><b>Futam %1</b><br>Fogadós játék egy polip, egy csiga és egy jaguár "
+        "versenyére. A forint játékpénz.</p>"
+        "<p>A Futam szabad szoftver: a GNU General Public License 2-es vagy (választásod "
+        "szerint) bármely későbbi változata szerint terjesztheted és módosíthatod "
+        "(GPL-2.0-or-later); a licenc szövege a COPYING fájlban olvasható.</p>"
+        "<p>Betűk: a Tahoma helyett a Wine Tahoma (LGPL-2.1-or-later), a Harrington "
+        "helyett a Mekanus ADF Std (GPL-2.0-or-later, betűkivétellel), mindkettő az "
+        "ablak méreteihez igazítva.</p>"
+        "<p>Képek: a lelátót és a három állatot a játékhoz rajzoltuk; a játék saját "
+        "generátora, a tools/make-pictures készítette őket az assets/ mappa forrásaiból: "
+        "az állatokat SVG-rajzokból, a lelátót egy kis térbeli jelenetből, régi fényképpé "
+        "öregítve. A színes képekben a Debian icc-profiles-free csomagjának szabad "
+        "sRGB-profilja van (zlib-licenc).</p>")
         .arg(QStringLiteral(FUTAM_VERSION));
 }
 
@@ -106,7 +107,8 @@ QLabel *HelpDialog::page(const QString &text)
 QPoint HelpDialog::placeBeside(
     const QRect &windowFrame, const QSize &helpFrame, const QRect &screen)
 {
-    const int left = std::min(windowFrame.right() + 1 + Gap, screen.right() + 1 - helpFrame.width());
+    const int left
+        = std::min(windowFrame.right() + 1 + Gap, screen.right() + 1 - helpFrame.width());
     const int top = std::min(windowFrame.top(), screen.bottom() + 1 - helpFrame.height());
     return { std::max(left, screen.left()), std::max(top, screen.top()) };
 }

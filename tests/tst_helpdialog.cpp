@@ -91,16 +91,16 @@ void TestHelpDialog::speaksTheChosenLanguage_data()
     QTest::addColumn<QString>("close");
     QTest::addColumn<QStringList>("rules");
 
-    QTest::newRow("Hungarian")
-        << QStringList { "hu-HU" } << "Futam – súgó"
-        << QStringList { "Szabályok", "Billentyűk", "Névjegy" } << "Bezárás"
-        << QStringList { "„1000”, az egyenleged", "„0” a téted", "Előbb a tétet",
-               "egyszer megnyered", "nulla alá", "amíg az ablak nyitva van" };
+    QTest::newRow("Hungarian") << QStringList { "hu-HU" } << "Futam – súgó"
+                               << QStringList { "Szabályok", "Billentyűk", "Névjegy" } << "Bezárás"
+                               << QStringList { "„1000”, az egyenleged", "„0” a téted",
+                                      "Előbb a tétet", "egyszer megnyered", "nulla alá",
+                                      "amíg az ablak nyitva van" };
     QTest::newRow("English") << QStringList { "en-US" } << "Futam – Help"
                              << QStringList { "Rules", "Keys", "About" } << "Close"
                              << QStringList { "“1000”, is your balance", "“0”", "is your stake",
-                                    "Set the stake first", "win your stake once",
-                                    "below zero", "until the window closes" };
+                                    "Set the stake first", "win your stake once", "below zero",
+                                    "until the window closes" };
 }
 
 void TestHelpDialog::speaksTheChosenLanguage()
@@ -144,9 +144,8 @@ void TestHelpDialog::aboutNamesVersionLicencesFontsAndPictures()
 {
     const HelpDialog help;
     const QString about = pageText(help, 2);
-    for (const char *fact : { "Futam " FUTAM_VERSION, "GPL-2.0-or-later", "COPYING",
-             "Wine Tahoma", "LGPL-2.1-or-later", "Mekanus ADF", "tools/make-pictures",
-             "assets/", "zlib" })
+    for (const char *fact : { "Futam " FUTAM_VERSION, "GPL-2.0-or-later", "COPYING", "Wine Tahoma",
+             "LGPL-2.1-or-later", "Mekanus ADF", "tools/make-pictures", "assets/", "zlib" })
         QVERIFY2(about.contains(QString::fromUtf8(fact)), fact);
 }
 
@@ -196,12 +195,12 @@ void TestHelpDialog::opensBesideTheRaceWindow_data()
     QTest::newRow("just wide enough") << topLeft << QRect(0, 0, 1020, 768) << QPoint(710, 0);
     QTest::newRow("too narrow") << topLeft << QRect(0, 0, 800, 600) << QPoint(490, 0);
     QTest::newRow("too small") << topLeft << QRect(0, 0, 300, 200) << QPoint(0, 0);
-    QTest::newRow("window moved down") << QRect(100, 500, 702, 431) << QRect(0, 0, 1920, 1080)
-                                       << QPoint(810, 500);
-    QTest::newRow("window near the bottom") << QRect(0, 700, 702, 431)
-                                            << QRect(0, 0, 1920, 1080) << QPoint(710, 630);
-    QTest::newRow("second screen") << QRect(2000, 0, 702, 431) << QRect(1920, 0, 1280, 1024)
-                                   << QPoint(2710, 0);
+    QTest::newRow("window moved down")
+        << QRect(100, 500, 702, 431) << QRect(0, 0, 1920, 1080) << QPoint(810, 500);
+    QTest::newRow("window near the bottom")
+        << QRect(0, 700, 702, 431) << QRect(0, 0, 1920, 1080) << QPoint(710, 630);
+    QTest::newRow("second screen")
+        << QRect(2000, 0, 702, 431) << QRect(1920, 0, 1280, 1024) << QPoint(2710, 0);
 }
 
 void TestHelpDialog::opensBesideTheRaceWindow()

@@ -259,27 +259,26 @@ void TestKeyboardPlay::keysOfTheWindow_data()
 
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("Return on Start") << Stage::Chosen << "BitBtn1" << int(Qt::Key_Return) << none
-                                     << "racing";
+    QTest::newRow("Return on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Return) << none << "racing";
     QTest::newRow("keypad Enter on Start")
-        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-        << "racing";
-    QTest::newRow("Space on Start") << Stage::Chosen << "BitBtn1" << int(Qt::Key_Space) << none
-                                    << "racing";
-    QTest::newRow("Return on New Game") << Stage::Finished << "BitBtn2" << int(Qt::Key_Return)
-                                        << none << "new game";
-    QTest::newRow("Ctrl+N after a race") << Stage::Finished << "Edit1" << int(Qt::Key_N) << ctrl
-                                         << "new game";
-    QTest::newRow("Ctrl+N during a race") << Stage::Racing << "Edit1" << int(Qt::Key_N) << ctrl
-                                          << "racing";
-    QTest::newRow("Ctrl+N before a race") << Stage::Chosen << "BitBtn1" << int(Qt::Key_N) << ctrl
-                                          << "chosen";
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "racing";
+    QTest::newRow("Space on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Space) << none << "racing";
+    QTest::newRow("Return on New Game")
+        << Stage::Finished << "BitBtn2" << int(Qt::Key_Return) << none << "new game";
+    QTest::newRow("Ctrl+N after a race")
+        << Stage::Finished << "Edit1" << int(Qt::Key_N) << ctrl << "new game";
+    QTest::newRow("Ctrl+N during a race")
+        << Stage::Racing << "Edit1" << int(Qt::Key_N) << ctrl << "racing";
+    QTest::newRow("Ctrl+N before a race")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_N) << ctrl << "chosen";
     QTest::newRow("Ctrl+Q") << Stage::Fresh << "Edit1" << int(Qt::Key_Q) << ctrl << "closed";
-    QTest::newRow("Ctrl+Q during a race") << Stage::Racing << "Edit1" << int(Qt::Key_Q) << ctrl
-                                          << "closed";
+    QTest::newRow("Ctrl+Q during a race")
+        << Stage::Racing << "Edit1" << int(Qt::Key_Q) << ctrl << "closed";
     QTest::newRow("F1") << Stage::Fresh << "Edit1" << int(Qt::Key_F1) << none << "help";
-    QTest::newRow("F1 during a race") << Stage::Racing << "Edit1" << int(Qt::Key_F1) << none
-                                      << "help";
+    QTest::newRow("F1 during a race")
+        << Stage::Racing << "Edit1" << int(Qt::Key_F1) << none << "help";
 }
 
 void TestKeyboardPlay::keysOfTheWindow()
@@ -382,7 +381,6 @@ void TestKeyboardPlay::aGamePlayedWithTheMouseShowsNoFocus()
     game->stakeEdit()->clearFocus();
     QCOMPARE(game->stakeEdit()->grab().toImage(), stakeBox);
 }
-
 
 void TestKeyboardPlay::playsAWholeGameWithTheKeyboardOnly()
 {

@@ -127,13 +127,20 @@ void TestRealProgram::keysOfTheClassicDesktop_data()
     QTest::addColumn<QString>("outcome");
 
     // The stake box has the focus first, then the arrows, then the choices.
-    QTest::newRow("Up on the stake box") << "Up" << "choices open";
-    QTest::newRow("Down on the stake box at 0") << "Down" << "choices closed";
-    QTest::newRow("Down in the choices chooses") << "Up Tab Tab Down" << "start open";
-    QTest::newRow("Return on Start") << "Up Tab Tab Down Tab Return" << "race";
-    QTest::newRow("Ctrl+N after a race") << "Up Tab Tab Down Tab Return" << "new game";
-    QTest::newRow("Ctrl+Q") << "ctrl+q" << "exit 0";
-    QTest::newRow("Ctrl+Q during a race") << "Up Tab Tab Down Tab Return ctrl+q" << "exit 0";
+    QTest::newRow("Up on the stake box") << "Up"
+                                         << "choices open";
+    QTest::newRow("Down on the stake box at 0") << "Down"
+                                                << "choices closed";
+    QTest::newRow("Down in the choices chooses") << "Up Tab Tab Down"
+                                                 << "start open";
+    QTest::newRow("Return on Start") << "Up Tab Tab Down Tab Return"
+                                     << "race";
+    QTest::newRow("Ctrl+N after a race") << "Up Tab Tab Down Tab Return"
+                                         << "new game";
+    QTest::newRow("Ctrl+Q") << "ctrl+q"
+                            << "exit 0";
+    QTest::newRow("Ctrl+Q during a race") << "Up Tab Tab Down Tab Return ctrl+q"
+                                          << "exit 0";
 }
 
 void TestRealProgram::keysOfTheClassicDesktop()
@@ -174,10 +181,14 @@ void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("stakeByKey");
 
-    QTest::newRow("Hungarian") << "hu_HU.UTF-8" << "Futam – súgó" << false;
-    QTest::newRow("English") << "en_US.UTF-8" << "Futam – Help" << false;
-    QTest::newRow("German, so English") << "de_DE.UTF-8" << "Futam – Help" << false;
-    QTest::newRow("Hungarian, after a key") << "hu_HU.UTF-8" << "Futam – súgó" << true;
+    QTest::newRow("Hungarian") << "hu_HU.UTF-8"
+                               << "Futam – súgó" << false;
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << "Futam – Help" << false;
+    QTest::newRow("German, so English") << "de_DE.UTF-8"
+                                        << "Futam – Help" << false;
+    QTest::newRow("Hungarian, after a key") << "hu_HU.UTF-8"
+                                            << "Futam – súgó" << true;
 }
 
 void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape()

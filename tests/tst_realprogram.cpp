@@ -218,16 +218,21 @@ void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape()
     QCOMPARE(X11Session::title(help), title);
     QVERIFY(X11Session::screenshot(help).width() > 200);
     // A window that is not the active one shows no focus; after a key the stake box showed it.
-    const QImage underHelp = X11Session::screenshot(window);
-    if (stakeByKey)
-        QVERIFY(underHelp != before);
-    else
-        QCOMPARE(underHelp, before);
+    if (stakeByKey) {
+        const auto unfocused = X11Session::waitForScreenshot(
+            window, [&before](const QImage &shot) { return shot != before; });
+        QVERIFY2(unfocused, "the race window still shows the focus under the help");
+    } else {
+        QCOMPARE(X11Session::screenshot(window), before);
+    }
     QVERIFY(choicesOpen());
 
     X11Session::key(help, QStringLiteral("Escape"));
     QTRY_COMPARE(findHelp(0), 0u);
-    QCOMPARE(X11Session::screenshot(window), before);
+    // Active again, the race window shows what it showed before the help.
+    const auto same = X11Session::waitForScreenshot(
+        window, [&before](const QImage &shot) { return shot == before; });
+    QVERIFY2(same, "the race window is not as it was before the help");
     // The window plays on as before the help.
     if (stakeByKey)
         X11Session::key(window, QStringLiteral("Tab Tab Down"));

@@ -144,8 +144,10 @@ void TestHelpDialog::aboutNamesVersionLicencesFontsAndPictures()
 {
     const HelpDialog help;
     const QString about = pageText(help, 2);
-    for (const char *fact : { "Futam " FUTAM_VERSION, "GPL-2.0-or-later", "COPYING", "Wine Tahoma",
-             "LGPL-2.1-or-later", "Mekanus ADF", "tools/make-pictures", "assets/", "zlib" })
+    const QString version = QStringLiteral("Futam %1").arg(QStringLiteral(FUTAM_VERSION));
+    QVERIFY(about.contains(version));
+    for (const char *fact : { "GPL-2.0-or-later", "COPYING", "Wine Tahoma", "LGPL-2.1-or-later",
+             "Mekanus ADF", "tools/make-pictures", "assets/", "zlib" })
         QVERIFY2(about.contains(QString::fromUtf8(fact)), fact);
 }
 

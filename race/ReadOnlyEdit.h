@@ -15,6 +15,8 @@ public:
     explicit ReadOnlyEdit(QWidget *parent = nullptr);
 
     void setFocusCueShown(bool shown);
+    // Where the character at offset is drawn, in the edit's coordinates; empty past the end.
+    QRect characterRect(int offset) const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -36,4 +36,23 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>hu</source>
+        <comment>the language code of the texts that only screen readers get</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 nyert.</source>
+        <translation>%1 won.</translation>
+    </message>
+    <message>
+        <source>Erre fogadsz:</source>
+        <translation>You bet on:</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,9 @@ QString fileOf(const QString &language)
 
 QString Translation::fileFor(const QStringList &uiLanguages)
 {
+    // The C locale asks for a program's own texts, as gettext has it.
+    if (uiLanguages.isEmpty() || QLocale(uiLanguages.first()).language() == QLocale::C)
+        return {};
     for (const QString &name : uiLanguages) {
         const QString language = QLocale::languageToCode(QLocale(name).language());
         if (language == Hungarian)

@@ -14,8 +14,8 @@ namespace Translation {
 
 // The built-in translation for a player who prefers these languages, best
 // first (as QLocale::uiLanguages() gives them): none for a player who prefers
-// Hungarian to every language the game is translated to, English for one who
-// prefers none of them.
+// Hungarian to every language the game is translated to, or who runs in the C
+// locale; English for one who prefers none of them.
 QString fileFor(const QStringList &uiLanguages);
 
 // Loads that translation into the translator; false when the game is to speak Hungarian.

@@ -68,8 +68,9 @@ void TestHelpDialog::choosesTheLanguageByTheLocale_data()
     // Who reads no Hungarian gets on better with English.
     QTest::newRow("German") << QStringList { "de-DE" } << english;
     QTest::newRow("German, then Hungarian") << QStringList { "de-DE", "hu-HU" } << QString();
-    QTest::newRow("C locale") << QStringList { "C" } << english;
-    QTest::newRow("no preference") << QStringList() << english;
+    // The C locale, as gettext has it, asks for the program's own texts.
+    QTest::newRow("C locale") << QStringList { "C" } << QString();
+    QTest::newRow("no preference") << QStringList() << QString();
 }
 
 void TestHelpDialog::choosesTheLanguageByTheLocale()

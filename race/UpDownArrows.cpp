@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "UpDownArrows.h"
 
+#include "ArrowButton.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -11,8 +12,7 @@ namespace {
 
 QToolButton *makeArrow(Qt::ArrowType type, QWidget *parent)
 {
-    auto *arrow = new QToolButton(parent);
-    arrow->setArrowType(type);
+    auto *arrow = new ArrowButton(type, parent);
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     return arrow;

@@ -86,6 +86,8 @@ private slots:
     void linesAreScaleOnePixelsDoubled();
     void textAndArrowsKeepHardEdges_data();
     void textAndArrowsKeepHardEdges();
+    void arrowsAreFinerTrianglesNotBlownUp_data();
+    void arrowsAreFinerTrianglesNotBlownUp();
     void racerIsTheFullPictureScaledSmoothly_data();
     void racerIsTheFullPictureScaledSmoothly();
     void playsAGameWithClicksAtDoubledCoordinates();
@@ -256,6 +258,57 @@ void TestHiDpi::textAndArrowsKeepHardEdges()
     const QSet<QRgb> atScaleOne = coloursIn(scaleOneShot, area);
     QVERIFY(atScaleOne.size() > 1);
     QCOMPARE(coloursIn(shot, doubled(area)), atScaleOne);
+}
+
+// The arrows' triangles in device pixels, around where they lie in their 32 x 24 buttons: 13 wide
+// and 7 tall with a one-pixel tip, as Qt 6.4 drew them; not the 7 x 4 of scale 1 blown up.
+void TestHiDpi::arrowsAreFinerTrianglesNotBlownUp_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("up arrow") << QRect(298 * Scale + 7, 57 * Scale + 6, 18, 11)
+                              << QString::fromLatin1(R"(
+..................
+..................
+........#.........
+.......###........
+......#####.......
+.....#######......
+....#########.....
+...###########....
+..#############...
+..................
+..................)");
+    QTest::newRow("down arrow") << QRect(298 * Scale + 7, 69 * Scale + 6, 18, 11)
+                                << QString::fromLatin1(R"(
+..................
+..................
+..#############...
+...###########....
+....#########.....
+.....#######......
+......#####.......
+.......###........
+........#.........
+..................
+..................)");
+}
+
+void TestHiDpi::arrowsAreFinerTrianglesNotBlownUp()
+{
+    QFETCH(QRect, area);
+    QFETCH(QString, picture);
+    const QColor face = shot.pixelColor(area.topLeft());
+    QString drawn;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        drawn += u'\n';
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            drawn += colour == Black ? u'#' : colour == face ? u'.' : u'?';
+        }
+    }
+    QVERIFY2(drawn == picture, qPrintable(QStringLiteral("drawn:") + drawn));
 }
 
 // A racer at 73x48 logical pixels is drawn from the full picture into 146x96

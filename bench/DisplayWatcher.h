@@ -67,7 +67,7 @@ public:
     // Hands each batch of damage that arrives to the handler, until it returns true; false if
     // the deadline passes first. The handler is also called once at the start with no damage.
     bool waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
-        Clock::time_point deadline);
+                   Clock::time_point deadline);
 
     Pixels grab(xcb_window_t window, Rect area);
     // Asks the window to close, as a window manager's close button does.

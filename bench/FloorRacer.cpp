@@ -10,8 +10,9 @@ const QSize RacerSize(73, 48);
 } // namespace
 
 FloorRacer::FloorRacer(const QImage &picture, QWidget *parent)
-    : QWidget(parent), m_scaled(QPixmap::fromImage(picture.scaled(
-                           RacerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
+    : QWidget(parent),
+      m_scaled(QPixmap::fromImage(
+          picture.scaled(RacerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(RacerSize);

@@ -47,11 +47,10 @@ void drawDisabledText(QPainter *painter, const QRect &area, const QString &text)
 } // namespace
 
 FloorWindow::FloorWindow()
-    : m_grandstand(decode(QStringLiteral(":/pictures/grandstand.jpg"))), m_racers {
-          decode(QStringLiteral(":/pictures/octopus.jpg")),
-          decode(QStringLiteral(":/pictures/snail.jpg")),
-          decode(QStringLiteral(":/pictures/jaguar.jpg"))
-      }
+    : m_grandstand(decode(QStringLiteral(":/pictures/grandstand.jpg"))),
+      m_racers { decode(QStringLiteral(":/pictures/octopus.jpg")),
+                 decode(QStringLiteral(":/pictures/snail.jpg")),
+                 decode(QStringLiteral(":/pictures/jaguar.jpg")) }
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/futam-32.png")));
@@ -73,8 +72,8 @@ void FloorWindow::paintEvent(QPaintEvent *)
     painter.fillRect(Stake, Qt::white);
     qDrawWinPanel(&painter, Stake, palette(), true);
     painter.setPen(Qt::black);
-    painter.drawText(
-        Stake.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(Stake.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("0"));
     qDrawWinButton(&painter, Arrows.adjusted(0, 0, 0, -12), palette());
     qDrawWinButton(&painter, Arrows.adjusted(0, 12, 0, 0), palette());
 
@@ -93,8 +92,8 @@ void FloorWindow::paintEvent(QPaintEvent *)
     painter.fillRect(GroupBox, Qt::black);
     qDrawShadeRect(&painter, GroupBox.adjusted(0, 6, 0, 0), palette(), true);
     painter.setPen(Qt::black);
-    painter.drawText(
-        GroupBox.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("GroupBox1"));
+    painter.drawText(GroupBox.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("GroupBox1"));
     painter.setFont(FloorApplication::captionFont(false));
     const QString names[]
         = { QStringLiteral("Polip"), QStringLiteral("Csiga"), QStringLiteral("Jaguár") };
@@ -105,8 +104,8 @@ void FloorWindow::paintEvent(QPaintEvent *)
         painter.setBrush(QColor(212, 208, 200));
         painter.drawEllipse(QRect(choice.left() + 1, choice.top() + 2, 12, 12));
         painter.setPen(Qt::white);
-        painter.drawText(
-            choice.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, names[lane]);
+        painter.drawText(choice.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         names[lane]);
     }
 
     qDrawWinButton(&painter, StartButton, palette());

@@ -51,8 +51,8 @@ void decodeRows(const unsigned char *data, std::size_t size, RowsFor rowsFor)
 
 } // namespace
 
-std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(
-    const unsigned char *data, std::size_t size)
+std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(const unsigned char *data,
+                                                          std::size_t size)
 {
     std::unique_ptr<unsigned char[]> pixels;
     decodeRows(data, size, [&pixels](const jpeg_decompress_struct &info) {
@@ -68,7 +68,7 @@ QImage PlainJpegDecoder::decodeImage(const unsigned char *data, std::size_t size
     QImage image;
     decodeRows(data, size, [&image](const jpeg_decompress_struct &info) {
         image = QImage(int(info.output_width), int(info.output_height),
-            info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+                       info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         if (info.quantize_colors) {
             QList<QRgb> palette(info.actual_number_of_colors);
             for (int i = 0; i < info.actual_number_of_colors; ++i)

@@ -18,8 +18,9 @@ using std::chrono::milliseconds;
 
 const double TargetKiB = 1024;
 const Rect NewGameCaption { RaceWindowLayout::NewGameCaption.x(),
-    RaceWindowLayout::NewGameCaption.y(), RaceWindowLayout::NewGameCaption.width(),
-    RaceWindowLayout::NewGameCaption.height() };
+                            RaceWindowLayout::NewGameCaption.y(),
+                            RaceWindowLayout::NewGameCaption.width(),
+                            RaceWindowLayout::NewGameCaption.height() };
 const QPoint FinishLine = RaceWindowLayout::FinishLine;
 
 bool isBlack(Rgb pixel)
@@ -40,15 +41,15 @@ bool newGameEnabled(DisplayWatcher &display, xcb_window_t window)
 
 void waitFor(DisplayWatcher &display, const std::function<bool()> &shown, const char *what)
 {
-    if (!display.waitUntil(
-            [&shown](const auto &) { return shown(); }, Clock::now() + milliseconds(30000)))
+    if (!display.waitUntil([&shown](const auto &) { return shown(); },
+                           Clock::now() + milliseconds(30000)))
         throw std::runtime_error(std::string("the game never showed ") + what);
 }
 
 void click(xcb_window_t window, QPoint at)
 {
     BenchProcess::run({ "xdotool", "mousemove", "--sync", "--window", std::to_string(window),
-        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
+                        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
 }
 
 } // namespace
@@ -85,12 +86,12 @@ int run(int argc, char *argv[])
         click(window, RaceWindowLayout::UpArrow);
         click(window, RaceWindowLayout::Csiga);
         click(window, RaceWindowLayout::Start);
-        waitFor(
-            display, [&] { return newGameEnabled(display, window); }, "a race's end");
+        const auto raceOver = [&] { return newGameEnabled(display, window); };
+        waitFor(display, raceOver, "a race's end");
         (race == 1 ? afterFirst : afterLast) = game.residentKiB();
         click(window, RaceWindowLayout::NewGame);
-        waitFor(
-            display, [&] { return !newGameEnabled(display, window); }, "a new game");
+        const auto newGameReady = [&] { return !newGameEnabled(display, window); };
+        waitFor(display, newGameReady, "a new game");
         if (race % 50 == 0) {
             std::printf("  %d races, RSS %.1f MiB\n", race, double(game.residentKiB()) / 1024);
             std::fflush(stdout);

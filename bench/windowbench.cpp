@@ -124,15 +124,15 @@ void settle(DisplayWatcher &display)
     const Clock::time_point giveUp = Clock::now() + milliseconds(3000);
     bool drawn = true;
     while (drawn && Clock::now() < giveUp) {
-        drawn = display.waitUntil(
-            [](const auto &damage) { return !damage.empty(); }, Clock::now() + milliseconds(200));
+        drawn = display.waitUntil([](const auto &damage) { return !damage.empty(); },
+                                  Clock::now() + milliseconds(200));
     }
 }
 
 void click(xcb_window_t window, QPoint at)
 {
     BenchProcess::run({ "xdotool", "mousemove", "--sync", "--window", std::to_string(window),
-        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
+                        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
 }
 
 struct RaceFigures
@@ -167,7 +167,7 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
     const Clock::time_point started = Clock::now();
     const QPoint start = RaceWindowLayout::Start;
     BenchProcess startClick({ "xdotool", "mousemove", "--window", std::to_string(window),
-        std::to_string(start.x()), std::to_string(start.y()), "click", "1" });
+                              std::to_string(start.x()), std::to_string(start.y()), "click", "1" });
 
     Samples ticks;
     Clock::time_point lastMove {};
@@ -240,7 +240,7 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
     if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
         throw std::runtime_error(subject->program + " did not close cleanly");
     std::printf("%-12s first frame %7.1f ms, peak RSS %6.1f MiB\n", subject->name.c_str(),
-        firstFrame, peak);
+                firstFrame, peak);
     std::fflush(stdout);
     if (record) {
         subject->firstFrameMs.add(firstFrame);
@@ -255,8 +255,8 @@ const char *verdict(bool met)
 
 void reportRatio(const char *what, double ratio, double target)
 {
-    std::printf(
-        "  %-22s %6.3f (target <= %.2f) %s\n", what, ratio, target, verdict(ratio <= target));
+    std::printf("  %-22s %6.3f (target <= %.2f) %s\n", what, ratio, target,
+                verdict(ratio <= target));
 }
 
 void reportRatio(const char *what, double ratio)
@@ -273,9 +273,9 @@ void reportRace(const char *name, const RaceFigures &race)
 {
     std::printf("  %-11s %.2f %% of one core (stat: %.2f %%; all races pooled: %.2f %%); ticks "
                 "median %.2f ms, 99th percentile %.2f ms over %zu intervals\n",
-        name, cpuPercent(race), race.cpuShareFromStat.median() * 100,
-        race.cpuSeconds / race.wallSeconds * 100, race.tickMs.median(), race.tickMs.percentile(99),
-        race.tickMs.count());
+                name, cpuPercent(race), race.cpuShareFromStat.median() * 100,
+                race.cpuSeconds / race.wallSeconds * 100, race.tickMs.median(),
+                race.tickMs.percentile(99), race.tickMs.count());
 }
 
 } // namespace
@@ -283,8 +283,8 @@ void reportRace(const char *name, const RaceFigures &race)
 int run(int argc, char *argv[])
 {
     if (argc < 5) {
-        std::fprintf(
-            stderr, "usage: %s GAME BARE-WINDOW FLOOR-WINDOW FLOOR-RACE [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME BARE-WINDOW FLOOR-WINDOW FLOOR-RACE [RUNS]\n",
+                     argv[0]);
         return 2;
     }
     const int runs = argc > 5 ? std::atoi(argv[5]) : 10;
@@ -319,25 +319,25 @@ int run(int argc, char *argv[])
 
     std::printf("\n%d runs each; medians\n", runs);
     std::printf("first complete frame: game %.1f ms, bare %.1f ms, floor window %.1f ms\n",
-        gameFrame, bareFrame, floorFrame);
+                gameFrame, bareFrame, floorFrame);
     reportRatio("game / bare", gameFrame / bareFrame, 1.30);
     reportRatio("floor window / bare", floorFrame / bareFrame);
     reportRatio("game / floor window", gameFrame / floorFrame, 1.10);
     std::printf("peak RSS: game %.1f MiB, bare %.1f MiB, floor window %.1f MiB, floor race %.1f "
                 "MiB; game - bare %.1f MiB (target <= 10) %s\n",
-        game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),
-        floorRace.peakMiB.median(), memoryExtra, verdict(memoryExtra <= 10));
+                game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),
+                floorRace.peakMiB.median(), memoryExtra, verdict(memoryExtra <= 10));
     // The bare window runs no race, and waits at no CPU at all: a race's share of one core is
     // held against an absolute target instead.
     std::printf("race CPU, from the Start click to the result on screen:\n");
     reportRace("game", game.race);
     reportRace("floor race", floorRace.race);
-    std::printf(
-        "  game share of one core %.2f %% (target <= 2 %%) %s\n", gameCpu, verdict(gameCpu <= 2));
+    std::printf("  game share of one core %.2f %% (target <= 2 %%) %s\n", gameCpu,
+                verdict(gameCpu <= 2));
     reportRatio("game / floor race", gameCpu / floorCpu, 1.15);
     std::printf("tick interval, game: median %.2f ms, 99th percentile %.2f ms "
                 "(target 20 +- 0.5, <= 25) %s\n",
-        tickMedian, tickP99, verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
+                tickMedian, tickP99, verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
     return 0;
 }
 int main(int argc, char *argv[])

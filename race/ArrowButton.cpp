@@ -38,7 +38,7 @@ void ArrowButton::drawTriangle(QPainter *painter, const QStyleOptionToolButton &
     const bool pointsUp = arrowType() == Qt::UpArrow;
 
     QImage image(qRound(width() * ratio), qRound(height() * ratio),
-        QImage::Format_ARGB32_Premultiplied);
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter imagePainter(&image);
@@ -46,7 +46,7 @@ void ArrowButton::drawTriangle(QPainter *painter, const QStyleOptionToolButton &
             for (int row = 0; row < rows; ++row) {
                 const int halfWidth = pointsUp ? row : rows - 1 - row;
                 imagePainter.fillRect(tip - halfWidth + offset.x(), top + row + offset.y(),
-                    2 * halfWidth + 1, 1, colour);
+                                      2 * halfWidth + 1, 1, colour);
             }
         };
         if (option.state & QStyle::State_Enabled) {

@@ -39,7 +39,9 @@ void applyFontPixelSizes(QWidget *form)
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_random(std::move(random))
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TForm1>()),
+      m_random(std::move(random))
 {
     StartupTrace::mark("window construction");
     const JpegPicture::ColourOutput colourOutput = GameSetup::prepare();
@@ -53,8 +55,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // Designer keeps only the size of a window; it opens at the screen's top-left.
     move(0, 0);
     m_lanes = { { { m_ui->Image2, m_ui->Shape1, m_ui->RadioButton1 },
-        { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
-        { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
+                  { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
+                  { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
 
     // A choice's colour fills its background only; buttons paint their background from the
     // Button role, which the style also uses for a disabled radio circle.

@@ -21,7 +21,9 @@ QToolButton *makeArrow(Qt::ArrowType type, QWidget *parent)
 } // namespace
 
 UpDownArrows::UpDownArrows(QWidget *parent)
-    : QWidget(parent), m_up(makeArrow(Qt::UpArrow, this)), m_down(makeArrow(Qt::DownArrow, this))
+    : QWidget(parent),
+      m_up(makeArrow(Qt::UpArrow, this)),
+      m_down(makeArrow(Qt::DownArrow, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });

@@ -23,7 +23,7 @@ quint32 X11Session::findWindow(const QString &title, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QStringList arguments { "search", "--onlyvisible", "--name",
-        QStringLiteral("^%1$").arg(title) };
+                                  QStringLiteral("^%1$").arg(title) };
     do {
         const QList<QByteArray> ids = run("xdotool", arguments).split('\n');
         if (!ids.first().isEmpty())
@@ -39,8 +39,9 @@ QImage X11Session::screenshot(quint32 window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> X11Session::waitForScreenshot(
-    quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs)
+std::optional<QImage>
+X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QImage &)> &shows,
+                              int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
@@ -57,7 +58,7 @@ void X11Session::click(quint32 window, QPoint at)
 {
     run("xdotool",
         { "mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
-            QString::number(at.y()), "click", "1" });
+          QString::number(at.y()), "click", "1" });
 }
 
 void X11Session::key(quint32 window, const QString &keys)

@@ -12,14 +12,8 @@ namespace {
 // The colours of the arrows' pictures below: the Windows look's bevel and face, and the triangle in
 // the button text's colour or, disabled, engraved in the mid colour over the light one.
 const QHash<QRgb, QChar> Legend {
-    { 0xffffffff, u'W' },
-    { 0xffefefef, u'.' },
-    { 0xff9f9f9f, u'g' },
-    { 0xff767676, u'k' },
-    { 0xff000000, u'#' },
-    { 0xffbebebe, u'e' },
-    { 0xffb1b1b1, u'f' },
-    { 0xffb8b8b8, u'm' },
+    { 0xffffffff, u'W' }, { 0xffefefef, u'.' }, { 0xff9f9f9f, u'g' }, { 0xff767676, u'k' },
+    { 0xff000000, u'#' }, { 0xffbebebe, u'e' }, { 0xffb1b1b1, u'f' }, { 0xffb8b8b8, u'm' },
 };
 
 // The picture's character for each pixel, or '?' for a colour it does not name, a line a row.

@@ -37,8 +37,9 @@ int pixelsOff(const QImage &actual, const QImage &expected, int tolerance)
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y);
             const QRgb e = expected.pixel(x, y);
-            const int worst = std::max({ std::abs(qRed(a) - qRed(e)),
-                std::abs(qGreen(a) - qGreen(e)), std::abs(qBlue(a) - qBlue(e)) });
+            const int worst
+                = std::max({ std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                             std::abs(qBlue(a) - qBlue(e)) });
             count += worst > tolerance;
         }
     }
@@ -177,7 +178,7 @@ void TestHiDpi::areasLieAtTwiceTheirPositions()
     // The area ends where it ends at scale 1: right of it and below it, the
     // colour changes at scale 2 exactly where it changes at scale 1.
     for (const QPoint outside : { QPoint(area.right() + 1, area.center().y()),
-             QPoint(area.center().x(), area.bottom() + 1) }) {
+                                  QPoint(area.center().x(), area.bottom() + 1) }) {
         if (!QRect(QPoint(), LogicalSize).contains(outside))
             continue;
         const bool sameAtScaleOne = scaleOneShot.pixelColor(outside) == colour;
@@ -369,7 +370,7 @@ void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
         return false;
     };
     QVERIFY2(X11Session::waitForScreenshot(window, resultShown, 15000),
-        "the race did not end with a result");
+             "the race did not end with a result");
     QVERIFY(countColour(X11Session::screenshot(window), doubled(BalanceArea), result) > 40);
     QVERIFY(newGameEnabled(X11Session::screenshot(window)));
     QVERIFY(X11Session::screenshot(window).copy(doubled(SnailBox)) != snailAtStart);

@@ -31,7 +31,8 @@ void ArrowButton::paintEvent(QPaintEvent *)
 void ArrowButton::drawTriangle(QPainter *painter, const QStyleOptionToolButton &option) const
 {
     const qreal ratio = painter->device()->devicePixelRatio();
-    const int rows = qRound((height() / 3 - 1) * ratio) + 1;
+    const int third = height() / 3;
+    const int rows = qRound((third - 1) * ratio) + 1;
     const int top = qRound(height() * ratio / 3);
     const int tip = qRound(width() * ratio / 2) - 1;
     const int shift = option.state & QStyle::State_Sunken ? qRound(ratio) + 1 : 0;

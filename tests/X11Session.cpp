@@ -46,7 +46,7 @@ X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QIm
     const QDeadlineTimer deadline(timeoutMs);
     do {
         // No picture at all is no state of the window's.
-        const QImage shot = screenshot(window);
+        QImage shot = screenshot(window);
         if (!shot.isNull() && shows(shot))
             return shot;
         QTest::qWait(50);

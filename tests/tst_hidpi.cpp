@@ -121,7 +121,8 @@ void TestHiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
         return shot.size() == size && shot.pixelColor(FinishLine * ratio) == White;
     };
     const auto frame = X11Session::waitForScreenshot(id, drawn);
-    QVERIFY2(frame, "the window was not drawn at its size");
+    if (!frame)
+        QFAIL("the window was not drawn at its size");
     image = *frame;
 }
 
@@ -355,7 +356,8 @@ void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
     const QRect focusFrameTop = doubled(QRect(68, 62, 37, 1));
     const auto chosen = X11Session::waitForScreenshot(
         window, [&](const QImage &shot) { return countColour(shot, focusFrameTop, White) > 40; });
-    QVERIFY2(chosen, "no focus frame around Csiga");
+    if (!chosen)
+        QFAIL("no focus frame around Csiga");
     QVERIFY(isBlownUp(*chosen, focusFrameTop));
     X11Session::click(window, Start * Scale);
 

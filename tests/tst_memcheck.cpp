@@ -147,7 +147,8 @@ void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
     window = game.window();
     const auto firstFrame
         = X11Session::waitForScreenshot(window, firstFramePainted, StartTimeoutMs);
-    QVERIFY2(firstFrame, "the window was never painted");
+    if (!firstFrame)
+        QFAIL("the window was never painted");
     snailAtStart = firstFrame->copy(SnailBox);
 
     for (int race = 1; race <= 3; ++race) {

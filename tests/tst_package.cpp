@@ -522,9 +522,13 @@ void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
 
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
-    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-                && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
-                    == RaceWindowLayout::Black);
+    const auto drawn = [&] {
+        shot = X11Session::screenshot(window);
+        return shot.size() == QSize(702, 431)
+            && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
+            == RaceWindowLayout::Black;
+    };
+    QTRY_VERIFY(drawn());
     QCOMPARE(shot.pixelColor(2, 200), RaceWindowLayout::Desktop);
     QCOMPARE(shot.pixelColor(300, 2), RaceWindowLayout::Desktop);
 

@@ -67,8 +67,11 @@ void TestRealProgram::showsTheRaceWindow()
 {
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
-    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-                && shot.pixelColor(FinishLine) == White);
+    const auto drawn = [&] {
+        shot = X11Session::screenshot(window);
+        return shot.size() == QSize(702, 431) && shot.pixelColor(FinishLine) == White;
+    };
+    QTRY_VERIFY(drawn());
     const QString fault = laneFault(shot);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");

@@ -156,7 +156,8 @@ void TestWayland::gameIsConnectedToTheCompositorAndToNoXServer()
 void TestWayland::compositorShowsTheWindowAsTheGames()
 {
     const std::optional<WestonServer::Toplevel> window = gameWindow();
-    QVERIFY(window);
+    if (!window)
+        QFAIL("weston shows no window of the game");
     QCOMPARE(window->processId, quint32(game.processId()));
     // The name of the desktop entry, by which a desktop finds the icon.
     QCOMPARE(window->appId, QStringLiteral("hu.futam.Futam"));

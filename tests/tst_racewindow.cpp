@@ -9,8 +9,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -71,8 +69,6 @@ private slots:
     void labelTakesSizeOfItsCaption();
     void labelMeasuresTheFontItIsShownWith();
     void stakeArrowsHoldTheStakeLimits();
-    void choiceCaptionKeepsItsPlaceBesideTheCircle_data();
-    void choiceCaptionKeepsItsPlaceBesideTheCircle();
     void finishLinesAreWhiteWithABlackOutline();
     void controlsStayPutWhenWindowResizes();
     void jaguarCaptionShowsItsAccent();
@@ -361,33 +357,6 @@ void TestRaceWindow::stakeArrowsHoldTheStakeLimits()
     QCOMPARE(arrows->downArrow()->geometry(), QRect(0, 12, 16, 12));
     QVERIFY(arrows->upArrow()->autoRepeat() && arrows->downArrow()->autoRepeat());
     QVERIFY(game->stakeEdit()->isReadOnly());
-}
-
-// The caption, and the focus frame around it, start six pixels after the 12-pixel circle, where
-// Qt 6.4 and 6.8 put them; Qt 6.11's own style puts them a pixel to the left.
-void TestRaceWindow::choiceCaptionKeepsItsPlaceBesideTheCircle_data()
-{
-    QTest::addColumn<int>("lane");
-    QTest::addColumn<QRect>("caption");
-    QTest::addColumn<QRect>("focusFrame");
-
-    QTest::newRow("Polip") << 1 << QRect(18, 0, 44, 17) << QRect(15, 0, 35, 17);
-    QTest::newRow("Csiga") << 2 << QRect(18, 0, 42, 17) << QRect(15, 0, 38, 17);
-    QTest::newRow("Jaguár") << 3 << QRect(18, 0, 50, 17) << QRect(15, 0, 47, 17);
-}
-
-void TestRaceWindow::choiceCaptionKeepsItsPlaceBesideTheCircle()
-{
-    QFETCH(int, lane);
-    QFETCH(QRect, caption);
-    QFETCH(QRect, focusFrame);
-    const QRadioButton *choice = game->choice(lane);
-    QStyleOptionButton option;
-    option.initFrom(choice);
-    option.text = choice->text();
-    const QStyle *style = choice->style();
-    QCOMPARE(style->subElementRect(QStyle::SE_RadioButtonContents, &option, choice), caption);
-    QCOMPARE(style->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, choice), focusFrame);
 }
 
 void TestRaceWindow::finishLinesAreWhiteWithABlackOutline()

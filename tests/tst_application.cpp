@@ -68,9 +68,10 @@ void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
 // the program with success.
 void TestApplication::runReturnsTheEventLoopsCode()
 {
-    // Qt owns the timer's call and deletes it once it has run, which the analyzer cannot see.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
+    QTimer failure;
+    failure.setSingleShot(true);
+    connect(&failure, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
+    failure.start(0);
     QCOMPARE(static_cast<Application *>(qApp)->run(), 3);
     QVERIFY(Form1->isVisible());
 }

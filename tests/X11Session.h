@@ -30,6 +30,8 @@ public:
                                                    const std::function<bool(const QImage &)> &shows,
                                                    int timeoutMs = 10000);
     static void click(quint32 window, QPoint at);
+    // Gives the window the input focus, as a window manager does when it opens.
+    static void focus(quint32 window);
     // Gives the window the input focus and types the keys, named as X names
     // them and separated by spaces, such as "Tab Up space".
     static void key(quint32 window, const QString &keys);

@@ -4,9 +4,12 @@
 #include "CRuntimeRandom.h"
 #include "DestroyedWindowWatch.h"
 #include "Exception.h"
+#include "OutOfMemory.h"
 #include "TForm1.h"
 
 #include <QMessageBox>
+
+#include <new>
 
 TForm1 *Form1 = nullptr;
 
@@ -54,6 +57,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const Exception &exception) {
         showException(exception);
+    } catch (const std::bad_alloc &) {
+        // A message box would need the memory that is not there.
+        OutOfMemory::exit();
     } catch (...) {
         showException(Exception());
     }

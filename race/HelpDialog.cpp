@@ -56,19 +56,19 @@ QString keysText()
 QString aboutText()
 {
     return HelpDialog::tr(
-        "<p><b>Futam %1</b><br>Fogadós játék egy polip, egy csiga és egy jaguár "
-        "versenyére. A forint játékpénz.</p>"
-        "<p>A Futam szabad szoftver: a GNU General Public License 2-es vagy (választásod "
-        "szerint) bármely későbbi változata szerint terjesztheted és módosíthatod "
-        "(GPL-2.0-or-later); a licenc szövege a COPYING fájlban olvasható.</p>"
-        "<p>Betűk: a Tahoma helyett a Wine Tahoma (LGPL-2.1-or-later), a Harrington "
-        "helyett a Mekanus ADF Std (GPL-2.0-or-later, betűkivétellel), mindkettő az "
-        "ablak méreteihez igazítva.</p>"
-        "<p>Képek: a lelátót és a három állatot a játékhoz rajzoltuk; a játék saját "
-        "generátora, a tools/make-pictures készítette őket az assets/ mappa forrásaiból: "
-        "az állatokat SVG-rajzokból, a lelátót egy kis térbeli jelenetből, régi fényképpé "
-        "öregítve. A színes képekben a Debian icc-profiles-free csomagjának szabad "
-        "sRGB-profilja van (zlib-licenc).</p>")
+               "<p><b>Futam %1</b><br>Fogadós játék egy polip, egy csiga és egy jaguár "
+               "versenyére. A forint játékpénz.</p>"
+               "<p>A Futam szabad szoftver: a GNU General Public License 2-es vagy (választásod "
+               "szerint) bármely későbbi változata szerint terjesztheted és módosíthatod "
+               "(GPL-2.0-or-later); a licenc szövege a COPYING fájlban olvasható.</p>"
+               "<p>Betűk: a Tahoma helyett a Wine Tahoma (LGPL-2.1-or-later), a Harrington "
+               "helyett a Mekanus ADF Std (GPL-2.0-or-later, betűkivétellel), mindkettő az "
+               "ablak méreteihez igazítva.</p>"
+               "<p>Képek: a lelátót és a három állatot a játékhoz rajzoltuk; a játék saját "
+               "generátora, a tools/make-pictures készítette őket az assets/ mappa forrásaiból: "
+               "az állatokat SVG-rajzokból, a lelátót egy kis térbeli jelenetből, régi fényképpé "
+               "öregítve. A színes képekben a Debian icc-profiles-free csomagjának szabad "
+               "sRGB-profilja van (zlib-licenc).</p>")
         .arg(QStringLiteral(FUTAM_VERSION));
 }
 
@@ -104,8 +104,8 @@ QLabel *HelpDialog::page(const QString &text)
     return label;
 }
 
-QPoint HelpDialog::placeBeside(
-    const QRect &windowFrame, const QSize &helpFrame, const QRect &screen)
+QPoint HelpDialog::placeBeside(const QRect &windowFrame, const QSize &helpFrame,
+                               const QRect &screen)
 {
     const int left
         = std::min(windowFrame.right() + 1 + Gap, screen.right() + 1 - helpFrame.width());
@@ -118,8 +118,8 @@ void HelpDialog::showBeside(const QWidget *window)
     if (!isVisible()) {
         adjustSize();
         if (const QScreen *screen = window->screen()) {
-            move(placeBeside(
-                window->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+            move(placeBeside(window->frameGeometry(), frameGeometry().size(),
+                             screen->availableGeometry()));
         }
     }
     show();

@@ -21,8 +21,8 @@ public:
     void showBeside(const QWidget *window);
     // Where the help's frame goes: beside the window's frame, and where the
     // screen is too narrow for that, against the screen's right edge.
-    static QPoint placeBeside(
-        const QRect &windowFrame, const QSize &helpFrame, const QRect &screen);
+    static QPoint placeBeside(const QRect &windowFrame, const QSize &helpFrame,
+                              const QRect &screen);
 
     QTabWidget *pages() const { return m_pages; }
 

@@ -55,7 +55,9 @@ unsigned int clockSeed()
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_random(std::move(random)),
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TForm1>()),
+      m_random(std::move(random)),
       m_announcer(new Announcer(this))
 {
     StartupTrace::mark("window construction");
@@ -70,8 +72,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // Designer keeps only the size of a window; it opens at the screen's top-left.
     move(0, 0);
     m_lanes = { { { m_ui->Image2, m_ui->Shape1, m_ui->RadioButton1 },
-        { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
-        { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
+                  { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
+                  { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
 
     // A choice's colour fills its background only; buttons paint their background from the
     // Button role, which the style also uses for a disabled radio circle.
@@ -87,13 +89,13 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // A choice counts when it becomes checked, whether by a click, a key or a screen
     // reader's toggle, which checks it without a click.
     for (const Lane &lane : m_lanes) {
-        connect(
-            lane.choice, &QRadioButton::toggled, this, [this, choice = lane.choice](bool checked) {
-                if (!checked)
-                    return;
-                RadioButton1Click();
-                announceChoice(choice);
-            });
+        connect(lane.choice, &QRadioButton::toggled, this,
+                [this, choice = lane.choice](bool checked) {
+                    if (!checked)
+                        return;
+                    RadioButton1Click();
+                    announceChoice(choice);
+                });
     }
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -101,11 +103,11 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // The keys a player of the classic desktop expects besides those the controls take. A click
     // on a disabled New Game does nothing, and the window closes as its close button closes it.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated,
-        m_ui->BitBtn2, &QAbstractButton::click);
+            m_ui->BitBtn2, &QAbstractButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-        &QWidget::close);
+            &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-        &TForm1::showHelp);
+            &TForm1::showHelp);
     for (QWidget *control : findChildren<QWidget *>()) {
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);
@@ -197,7 +199,7 @@ void TForm1::UpDown1Click()
     m_ui->GroupBox1->setEnabled(true);
     // The arrows say the stake themselves; the balance is told after them.
     m_announcer->announce({ { m_ui->Label1->accessibleName(), Languages::game() },
-        { m_ui->Label1->text(), Languages::game() } });
+                            { m_ui->Label1->text(), Languages::game() } });
 }
 
 void TForm1::RadioButton1Click()
@@ -279,13 +281,14 @@ void TForm1::settle(const QString &result, QColor colour, std::int32_t change, c
     m_ui->Label2->setAccessibleDescription(
         winner ? tr("%1 nyert.").arg(winner->racer->accessibleName()) : QString());
     m_announcer->announce({ { result + QLatin1Char('.'), Languages::game() },
-        { m_ui->Label2->accessibleDescription(), Languages::accessibleTexts() },
-        { m_ui->Label1->text(), Languages::game() } });
+                            { m_ui->Label2->accessibleDescription(), Languages::accessibleTexts() },
+                            { m_ui->Label1->text(), Languages::game() } });
 }
 
 void TForm1::announceChoice(const QRadioButton *choice)
 {
-    m_announcer->announce({ { tr("Erre fogadsz:"), Languages::accessibleTexts() },
-        { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
+    m_announcer->announce(
+        { { tr("Erre fogadsz:"), Languages::accessibleTexts() },
+          { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
             Languages::game() } });
 }

@@ -9,7 +9,8 @@
 #include <algorithm>
 
 UpDownArrows::UpDownArrows(QWidget *parent)
-    : QWidget(parent), m_up(new ArrowButton(Qt::UpArrow, this)),
+    : QWidget(parent),
+      m_up(new ArrowButton(Qt::UpArrow, this)),
       m_down(new ArrowButton(Qt::DownArrow, this))
 {
     setFocusPolicy(Qt::StrongFocus);

@@ -20,7 +20,7 @@ class UpDownArrows : public QWidget
     Q_PROPERTY(
         QString upArrowAccessibleName READ upArrowAccessibleName WRITE setUpArrowAccessibleName)
     Q_PROPERTY(QString downArrowAccessibleName READ downArrowAccessibleName WRITE
-            setDownArrowAccessibleName)
+                   setDownArrowAccessibleName)
 
 public:
     explicit UpDownArrows(QWidget *parent = nullptr);

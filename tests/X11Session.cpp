@@ -23,7 +23,7 @@ quint32 X11Session::findWindow(const QString &title, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QStringList arguments { "search", "--onlyvisible", "--name",
-        QStringLiteral("^%1$").arg(title) };
+                                  QStringLiteral("^%1$").arg(title) };
     do {
         const QList<QByteArray> ids = run("xdotool", arguments).split('\n');
         if (!ids.first().isEmpty())
@@ -50,13 +50,14 @@ QImage X11Session::screenshot(quint32 window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> X11Session::waitForScreenshot(
-    quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs)
+std::optional<QImage>
+X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QImage &)> &shows,
+                              int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         // No picture at all is no state of the window's.
-        const QImage shot = screenshot(window);
+        QImage shot = screenshot(window);
         if (!shot.isNull() && shows(shot))
             return shot;
         QTest::qWait(50);
@@ -68,7 +69,7 @@ void X11Session::click(quint32 window, QPoint at)
 {
     run("xdotool",
         { "mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
-            QString::number(at.y()), "click", "1" });
+          QString::number(at.y()), "click", "1" });
 }
 
 void X11Session::focus(quint32 window)

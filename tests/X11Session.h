@@ -30,8 +30,9 @@ public:
     // time is up. QTRY_VERIFY counts its 50 ms steps instead of the time, and
     // a screenshot can take a good part of a second, so it would wait many
     // times its timeout.
-    static std::optional<QImage> waitForScreenshot(
-        quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs = 10000);
+    static std::optional<QImage> waitForScreenshot(quint32 window,
+                                                   const std::function<bool(const QImage &)> &shows,
+                                                   int timeoutMs = 10000);
     static void click(quint32 window, QPoint at);
     // Gives the window the input focus, as a window manager does when it opens.
     static void focus(quint32 window);
@@ -45,6 +46,6 @@ public:
     static void destroyWindow(quint32 window);
 
 private:
-    static QByteArray run(
-        const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+    static QByteArray run(const QString &program, const QStringList &arguments,
+                          int timeoutMs = 10000);
 };

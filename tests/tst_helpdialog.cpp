@@ -35,7 +35,7 @@ RaceWindowState stateOf(const RaceWindowDriver &game)
 {
     const QWidget *focused = game.form->focusWidget();
     return { game.form->grab().toImage(), game.balanceLabel()->text(), game.stakeEdit()->text(),
-        focused ? focused->objectName() : QString(), game.form->timer().isActive() };
+             focused ? focused->objectName() : QString(), game.form->timer().isActive() };
 }
 
 } // namespace
@@ -92,16 +92,17 @@ void TestHelpDialog::speaksTheChosenLanguage_data()
     QTest::addColumn<QString>("close");
     QTest::addColumn<QStringList>("rules");
 
-    QTest::newRow("Hungarian") << QStringList { "hu-HU" } << "Futam – súgó"
-                               << QStringList { "Szabályok", "Billentyűk", "Névjegy" } << "Bezárás"
-                               << QStringList { "„1000”, az egyenleged", "„0” a téted",
-                                      "Előbb a tétet", "egyszer megnyered", "nulla alá",
-                                      "amíg az ablak nyitva van" };
+    QTest::newRow("Hungarian")
+        << QStringList { "hu-HU" } << "Futam – súgó"
+        << QStringList { "Szabályok", "Billentyűk", "Névjegy" } << "Bezárás"
+        << QStringList { "„1000”, az egyenleged", "„0” a téted", "Előbb a tétet",
+                         "egyszer megnyered",     "nulla alá",   "amíg az ablak nyitva van" };
     QTest::newRow("English") << QStringList { "en-US" } << "Futam – Help"
                              << QStringList { "Rules", "Keys", "About" } << "Close"
-                             << QStringList { "“1000”, is your balance", "“0”", "is your stake",
-                                    "Set the stake first", "win your stake once", "below zero",
-                                    "until the window closes" };
+                             << QStringList { "“1000”, is your balance", "“0”",
+                                              "is your stake",           "Set the stake first",
+                                              "win your stake once",     "below zero",
+                                              "until the window closes" };
 }
 
 void TestHelpDialog::speaksTheChosenLanguage()
@@ -148,7 +149,7 @@ void TestHelpDialog::aboutNamesVersionLicencesFontsAndPictures()
     const QString version = QStringLiteral("Futam %1").arg(QStringLiteral(FUTAM_VERSION));
     QVERIFY(about.contains(version));
     for (const char *fact : { "GPL-2.0-or-later", "COPYING", "Wine Tahoma", "LGPL-2.1-or-later",
-             "Mekanus ADF", "tools/make-pictures", "assets/", "zlib" })
+                              "Mekanus ADF", "tools/make-pictures", "assets/", "zlib" })
         QVERIFY2(about.contains(QString::fromUtf8(fact)), fact);
 }
 

@@ -72,8 +72,11 @@ void TestRealProgram::showsTheRaceWindow()
 {
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
-    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(FinishLine) == White);
+    const auto drawn = [&] {
+        shot = X11Session::screenshot(window);
+        return shot.size() == QSize(702, 431) && shot.pixelColor(FinishLine) == White;
+    };
+    QTRY_VERIFY(drawn());
     const QString fault = laneFault(shot);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
@@ -247,8 +250,8 @@ void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
     startRace();
     QTest::qWait(300);
     QCOMPARE(countColour(X11Session::screenshot(window), ResultArea, Won)
-            + countColour(X11Session::screenshot(window), ResultArea, Lost),
-        0);
+                 + countColour(X11Session::screenshot(window), ResultArea, Lost),
+             0);
     closeAndExpectZero();
 }
 

@@ -2,15 +2,22 @@
 #include "Application.h"
 #include "DisplayFailure.h"
 #include "Exception.h"
-#include "SessionBus.h"
 #include "StartupTrace.h"
+
+#ifndef _WIN32
+#include "SessionBus.h"
+#endif
 
 #include <optional>
 
-int main()
+// The command line is not the game's; the arguments are there because Qt's entry point on
+// Windows calls main with them.
+int main(int, char *[])
 {
     StartupTrace::mark("main");
+#ifndef _WIN32
     SessionBus::forbidAutolaunch();
+#endif
     std::optional<Application> application;
     {
         const DisplayFailure noDisplay;

@@ -53,6 +53,11 @@ std::optional<QImage> X11Session::waitForScreenshot(
     return std::nullopt;
 }
 
+QByteArray X11Session::windowProcess(quint32 window)
+{
+    return run("xdotool", { "getwindowpid", QString::number(window) }).trimmed();
+}
+
 void X11Session::click(quint32 window, QPoint at)
 {
     run("xdotool",

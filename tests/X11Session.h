@@ -28,6 +28,8 @@ public:
     // times its timeout.
     static std::optional<QImage> waitForScreenshot(
         quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs = 10000);
+    // The id of the process that owns the window, as it says itself (_NET_WM_PID), or nothing.
+    static QByteArray windowProcess(quint32 window);
     static void click(quint32 window, QPoint at);
     // Gives the window the input focus and types the keys, named as X names
     // them and separated by spaces, such as "Tab Up space".

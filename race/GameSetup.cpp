@@ -25,6 +25,7 @@ void useCrispStyle()
     // The colours the window does not set itself (bevel shades, disabled text) are the style's
     // own on every desktop, as the design's fixed ones are: Windows would otherwise give its
     // system colours.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setPalette(QApplication::style()->standardPalette());
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 

@@ -45,8 +45,8 @@ bool WinePrefix::prepare(const QProcessEnvironment &display)
     QDir(m_path).removeRecursively();
     QDir().mkpath(m_path);
     QByteArray output;
-    const int code = run(display, { QStringLiteral("wineboot"), QStringLiteral("-i") }, 180000,
-        &output);
+    const int code
+        = run(display, { QStringLiteral("wineboot"), QStringLiteral("-i") }, 180000, &output);
     waitForIdle();
     if (code != 0) {
         m_error = QStringLiteral("wineboot -i failed (%1): %2")
@@ -58,8 +58,8 @@ bool WinePrefix::prepare(const QProcessEnvironment &display)
     return stamp.open(QIODevice::WriteOnly);
 }
 
-int WinePrefix::run(const QProcessEnvironment &display, const QStringList &arguments,
-    int timeoutMs, QByteArray *output)
+int WinePrefix::run(const QProcessEnvironment &display, const QStringList &arguments, int timeoutMs,
+    QByteArray *output)
 {
     QProcess wine;
     wine.setProcessEnvironment(environment(display));

@@ -75,25 +75,28 @@ void TestWindowsInstaller::installsStartsAndUninstalls()
     QDirIterator installed(prefix.driveC(InstallDir), QDir::Files, QDirIterator::Subdirectories);
     while (installed.hasNext()) {
         const QString file = installed.next();
-        for (const char *linuxOnly : { ".desktop", ".metainfo.xml", ".6.gz", "hicolor", ".png",
-                 ".svg" })
+        for (const char *linuxOnly :
+            { ".desktop", ".metainfo.xml", ".6.gz", "hicolor", ".png", ".svg" })
             QVERIFY2(!file.contains(QLatin1String(linuxOnly)), qPrintable(file));
     }
 
     // The shortcut starts the installed game, which closes as it is asked to. Wine's "start"
     // does not wait for a shortcut's program, so the game is known by its window's process.
-    QCOMPARE(wine({ QStringLiteral("start"), QStringLiteral("/unix"), prefix.driveC(Shortcut) }), 0);
+    QCOMPARE(
+        wine({ QStringLiteral("start"), QStringLiteral("/unix"), prefix.driveC(Shortcut) }), 0);
     const quint32 window = X11Session::findWindow(QStringLiteral("Form1"), 120000);
     QVERIFY2(window, "the shortcut started no game");
     const QByteArray pid = X11Session::windowProcess(window);
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid)));
     QVERIFY2(!pid.isEmpty() && commandLine.open(QIODevice::ReadOnly), pid.constData());
-    QVERIFY2(commandLine.readAll().contains("C:\\Program Files\\Futam\\futam.exe"), pid.constData());
+    QVERIFY2(
+        commandLine.readAll().contains("C:\\Program Files\\Futam\\futam.exe"), pid.constData());
     X11Session::requestClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(commandLine.fileName()), 30000);
     prefix.waitForIdle();
 
-    QCOMPARE(wine({ QStringLiteral("C:\\Program Files\\Futam\\Uninstall.exe"), QStringLiteral("/S") }),
+    QCOMPARE(
+        wine({ QStringLiteral("C:\\Program Files\\Futam\\Uninstall.exe"), QStringLiteral("/S") }),
         0);
     prefix.waitForIdle();
     // The uninstaller runs from a copy of itself in the user's temporary folder, which Windows
@@ -117,7 +120,8 @@ QSet<QString> TestWindowsInstaller::filesOnDriveC() const
 {
     QSet<QString> files;
     const QString root = prefix.driveC();
-    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+    QDirIterator entries(root,
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
         QDirIterator::Subdirectories);
     while (entries.hasNext())
         files.insert(entries.next().mid(root.size()));
@@ -130,7 +134,8 @@ QStringList TestWindowsInstaller::registry()
     for (const QString key : { "HKLM\\Software", "HKCU\\Software" }) {
         const QString file = exports.filePath(QStringLiteral("export.reg"));
         QFile::remove(file);
-        if (wine({ QStringLiteral("reg"), QStringLiteral("export"), key, QStringLiteral("Z:") + file })
+        if (wine({ QStringLiteral("reg"), QStringLiteral("export"), key,
+                QStringLiteral("Z:") + file })
             != 0)
             return {};
         QFile exported(file);
@@ -138,8 +143,8 @@ QStringList TestWindowsInstaller::registry()
             return {};
         // Wine writes it in UTF-16.
         const QByteArray bytes = exported.readAll();
-        lines += QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
-            bytes.size() / 2)
+        lines += QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
                      .split(QStringLiteral("\r\n"));
     }
     return lines;

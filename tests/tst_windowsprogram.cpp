@@ -160,11 +160,11 @@ void TestWindowsProgram::looksAsOnLinux()
                 continue;
             ++off;
             if (!inFontEngineArea(QPoint(x, y)))
-                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3 on Windows, %4 on Linux")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(shot->pixelColor(x, y).name(),
-                                         linuxWindow.pixelColor(x, y).name())));
+                QFAIL(qPrintable(
+                    QStringLiteral("(%1, %2) is %3 on Windows, %4 on Linux")
+                        .arg(x)
+                        .arg(y)
+                        .arg(shot->pixelColor(x, y).name(), linuxWindow.pixelColor(x, y).name())));
         }
     }
     qInfo("%d pixels differ, all in the captions", off);

@@ -13,18 +13,25 @@ namespace {
 
 const QString ReadyStamp = QStringLiteral("/futam-prefix-ready");
 
+// Runs the prefix's wineserver with one option: -k ends every program of the prefix, -w waits
+// for them to end.
+void wineserver(const QString &prefix, const QString &option)
+{
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    server.setProcessEnvironment(environment);
+    server.start(QStringLiteral("wineserver"), { option });
+    server.waitForFinished(120000);
+}
+
 } // namespace
 
 WinePrefix::WinePrefix(QString path) : m_path(std::move(path)) { }
 
 WinePrefix::~WinePrefix()
 {
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WINEPREFIX"), m_path);
-    server.setProcessEnvironment(environment);
-    server.start(QStringLiteral("wineserver"), { QStringLiteral("-k") });
-    server.waitForFinished();
+    wineserver(m_path, QStringLiteral("-k"));
 }
 
 QProcessEnvironment WinePrefix::environment(const QProcessEnvironment &display) const
@@ -78,12 +85,7 @@ int WinePrefix::run(const QProcessEnvironment &display, const QStringList &argum
 
 void WinePrefix::waitForIdle() const
 {
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WINEPREFIX"), m_path);
-    server.setProcessEnvironment(environment);
-    server.start(QStringLiteral("wineserver"), { QStringLiteral("-w") });
-    server.waitForFinished(120000);
+    wineserver(m_path, QStringLiteral("-w"));
 }
 
 QString WinePrefix::driveC(const QString &path) const

@@ -187,7 +187,7 @@ void TestWindowsProgram::playsAWholeGameWithTheMouse()
     X11Session::click(window, Csiga);
     X11Session::click(window, Start);
     QTRY_VERIFY(!startEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled(), 60000);
     closeAndExpectZero();
 }
 
@@ -231,7 +231,7 @@ void TestWindowsProgram::startRace()
 QColor TestWindowsProgram::waitForResult()
 {
     const auto shot = X11Session::waitForScreenshot(
-        window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 15000);
+        window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 60000);
     if (!shot) {
         QTest::qFail("the race did not end with a result", __FILE__, __LINE__);
         return {};

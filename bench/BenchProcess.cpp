@@ -1,107 +1,69 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "BenchProcess.h"
 
-#include <dirent.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <QDir>
+#include <QFile>
+
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
-
-extern char **environ;
 
 namespace {
 
-pid_t spawn(const std::vector<std::string> &command)
+QByteArray readFile(const QString &path)
 {
-    std::vector<char *> arguments;
-    arguments.reserve(command.size() + 1);
-    for (const std::string &argument : command)
-        arguments.push_back(const_cast<char *>(argument.c_str()));
-    arguments.push_back(nullptr);
-
-    // The programs must draw on the benchmark's X display, not on a platform inherited from tests.
-    std::vector<char *> environment;
-    for (char **variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0)
-            environment.push_back(*variable);
-    }
-    environment.push_back(nullptr);
-
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, arguments[0], nullptr, nullptr, arguments.data(), environment.data())
-        != 0)
-        throw std::runtime_error("cannot start " + command.front());
-    return pid;
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream file(path);
-    std::stringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
 
-BenchProcess::BenchProcess(const std::vector<std::string> &command) : m_pid(spawn(command)) { }
-
-BenchProcess::~BenchProcess()
+BenchProcess::BenchProcess(const QString &program, const QStringList &arguments)
 {
-    if (!m_exited) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, &m_status, 0);
-    }
+    // The programs must draw on the benchmark's X display, not on a platform inherited from tests.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(program, arguments);
+    if (!m_process.waitForStarted())
+        throw std::runtime_error("cannot start " + program.toStdString());
+}
+
+QString BenchProcess::procPath(const QString &name) const
+{
+    return QStringLiteral("/proc/%1/%2").arg(pid()).arg(name);
 }
 
 double BenchProcess::cpuSecondsFromStat() const
 {
-    const std::string stat = readFile("/proc/" + std::to_string(m_pid) + "/stat");
-    // The command name may hold spaces; the fields after it are counted from its closing bracket.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14 || number == 15)
-            ticks += std::stol(field);
-    }
+    const QByteArray stat = readFile(procPath(QStringLiteral("stat")));
+    // The command name may hold spaces; the fields after it are counted from its closing bracket,
+    // the state being the third.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const long ticks = fields[14 - 3].toLong() + fields[15 - 3].toLong();
     return double(ticks) / double(sysconf(_SC_CLK_TCK));
 }
 
 double BenchProcess::cpuSecondsFromSchedstat() const
 {
-    const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
-    DIR *directory = opendir(tasks.c_str());
-    if (!directory)
-        return 0;
+    const QDir tasks(procPath(QStringLiteral("task")));
     double nanoseconds = 0;
-    while (const dirent *entry = readdir(directory)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::istringstream fields(readFile(tasks + "/" + entry->d_name + "/schedstat"));
-        double onCpu = 0;
-        if (fields >> onCpu)
-            nanoseconds += onCpu;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray schedstat = readFile(tasks.filePath(task + QStringLiteral("/schedstat")));
+        nanoseconds += schedstat.left(schedstat.indexOf(' ')).toDouble();
     }
-    closedir(directory);
     return nanoseconds / 1e9;
 }
 
-long BenchProcess::statusKiB(const std::string &field) const
+long BenchProcess::statusKiB(const QByteArray &field) const
 {
-    std::istringstream status(readFile("/proc/" + std::to_string(m_pid) + "/status"));
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
+    const QByteArray status = readFile(procPath(QStringLiteral("status")));
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     }
     return -1;
 }
@@ -118,23 +80,19 @@ long BenchProcess::residentKiB() const
 
 bool BenchProcess::waitForExit(int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!m_exited) {
-        const pid_t done = waitpid(m_pid, &m_status, WNOHANG);
-        if (done == m_pid) {
-            m_exited = true;
-            break;
-        }
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
 }
 
-int BenchProcess::run(const std::vector<std::string> &command)
+bool BenchProcess::exitedNormallyWithZero() const
 {
-    int status = -1;
-    waitpid(spawn(command), &status, 0);
-    return status;
+    return m_process.state() == QProcess::NotRunning
+        && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+void BenchProcess::click(quint32 window, QPoint at)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+            QString::number(window), QString::number(at.x()), QString::number(at.y()),
+            QStringLiteral("click"), QStringLiteral("1") });
 }

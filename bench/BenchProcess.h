@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <sys/types.h>
-
-#include <string>
-#include <vector>
+#include <QPoint>
+#include <QProcess>
+#include <QStringList>
 
 // A program started for measuring, on the benchmark's display, and what the kernel knows about it.
+// It is killed if it still runs when this ends. Needs a QCoreApplication.
 class BenchProcess
 {
 public:
-    explicit BenchProcess(const std::vector<std::string> &command);
-    ~BenchProcess();
-    BenchProcess(const BenchProcess &) = delete;
-    BenchProcess &operator=(const BenchProcess &) = delete;
+    explicit BenchProcess(const QString &program, const QStringList &arguments = {});
 
-    pid_t pid() const { return m_pid; }
+    qint64 pid() const { return m_process.processId(); }
 
     // utime + stime from /proc/<pid>/stat, in seconds; counted in clock ticks, so coarse.
     double cpuSecondsFromStat() const;
@@ -28,15 +25,14 @@ public:
 
     // Waits for the program to end; false if it is still running after the timeout.
     bool waitForExit(int timeoutMs);
-    bool exitedNormallyWithZero() const { return m_exited && m_status == 0; }
+    bool exitedNormallyWithZero() const;
 
-    // Runs a helper such as xdotool to the end.
-    static int run(const std::vector<std::string> &command);
+    // Clicks at a point of the window with xdotool, and returns once the server has the click.
+    static void click(quint32 window, QPoint at);
 
 private:
-    long statusKiB(const std::string &field) const;
+    QString procPath(const QString &name) const;
+    long statusKiB(const QByteArray &field) const;
 
-    pid_t m_pid = -1;
-    bool m_exited = false;
-    int m_status = -1;
+    QProcess m_process;
 };

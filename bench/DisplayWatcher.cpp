@@ -19,13 +19,6 @@ template<typename T> Reply<T> reply(T *value)
 
 } // namespace
 
-Rgb Pixels::at(int x, int y) const
-{
-    // A 24-bit visual keeps each pixel in 32 bits, blue first.
-    const std::size_t offset = 4 * (std::size_t(y - m_area.y) * m_area.width + (x - m_area.x));
-    return { m_data[offset + 2], m_data[offset + 1], m_data[offset] };
-}
-
 DisplayWatcher::DisplayWatcher()
 {
     if (m_x.hasError())
@@ -104,7 +97,7 @@ bool DisplayWatcher::waitUntil(
             if (damage->damage != m_damage)
                 continue;
             batch.push_back({ Clock::now(),
-                { damage->area.x, damage->area.y, damage->area.width, damage->area.height } });
+                QRect(damage->area.x, damage->area.y, damage->area.width, damage->area.height) });
         }
         if (batch.empty())
             waitForEvent(deadline);
@@ -114,16 +107,19 @@ bool DisplayWatcher::waitUntil(
     return false;
 }
 
-Pixels DisplayWatcher::grab(xcb_window_t window, Rect area)
+QImage DisplayWatcher::grab(xcb_window_t window, QRect area)
 {
     auto image = reply(xcb_get_image_reply(m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x),
-            std::int16_t(area.y), std::uint16_t(area.width), std::uint16_t(area.height), ~0u),
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x()),
+            std::int16_t(area.y()), std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
         nullptr));
-    std::vector<std::uint8_t> data(std::size_t(area.width) * area.height * 4);
-    if (image && xcb_get_image_data_length(image.get()) >= int(data.size()))
-        std::memcpy(data.data(), xcb_get_image_data(image.get()), data.size());
-    return Pixels(area, std::move(data));
+    // A 24-bit visual keeps each pixel in 32 bits, blue first: Qt's RGB32.
+    QImage pixels(area.size(), QImage::Format_RGB32);
+    if (image && xcb_get_image_data_length(image.get()) >= pixels.sizeInBytes())
+        std::memcpy(pixels.bits(), xcb_get_image_data(image.get()), pixels.sizeInBytes());
+    else
+        pixels.fill(Qt::black);
+    return pixels;
 }
 
 std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)

@@ -3,6 +3,9 @@
 
 #include "XcbConnection.h"
 
+#include <QImage>
+#include <QRect>
+
 #include <xcb/damage.h>
 
 #include <chrono>
@@ -12,35 +15,6 @@
 
 using Clock = std::chrono::steady_clock;
 
-struct Rect
-{
-    int x, y, width, height;
-
-    bool intersects(const Rect &other) const
-    {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height
-            && other.y < y + height;
-    }
-};
-
-struct Rgb
-{
-    int red, green, blue;
-};
-
-// A copy of part of a window's pixels.
-class Pixels
-{
-public:
-    Pixels(Rect area, std::vector<std::uint8_t> data) : m_area(area), m_data(std::move(data)) { }
-    // In window coordinates; the area must hold the point.
-    Rgb at(int x, int y) const;
-
-private:
-    Rect m_area;
-    std::vector<std::uint8_t> m_data;
-};
-
 // Watches the X display from outside the measured programs: which top-level window a process
 // maps, what parts of it are redrawn (DAMAGE), and what it shows (GetImage).
 class DisplayWatcher
@@ -49,7 +23,7 @@ public:
     struct Damage
     {
         Clock::time_point seen;
-        Rect area;
+        QRect area;
     };
 
     DisplayWatcher();
@@ -69,7 +43,8 @@ public:
     bool waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
         Clock::time_point deadline);
 
-    Pixels grab(xcb_window_t window, Rect area);
+    // What the window shows in this area, its top-left at (0, 0) of the image.
+    QImage grab(xcb_window_t window, QRect area);
     // Asks the window to close, as a window manager's close button does.
     void requestClose(xcb_window_t window);
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "FloorRace.h"
 
-#include "FloorApplication.h"
 #include "FloorRacer.h"
 #include "PlainJpegDecoder.h"
+#include "RaceWindowLayout.h"
+#include "TForm1.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
@@ -16,61 +16,51 @@
 
 namespace {
 
-const QColor Teal(0, 128, 128);
-const int StripTops[] = { 231, 285, 337 };
-const int FinishTops[] = { 0, -2, 0 };
-const char *const Pictures[]
-    = { ":/pictures/octopus.jpg", ":/pictures/snail.jpg", ":/pictures/jaguar.jpg" };
-const QRect StartButton(619, 137, 75, 25);
-const QPoint Result(223, 154);
-const QPoint Balance(218, 24);
-const int FinishLeft = 536;
-const int StepCount = 15;
+using namespace RaceWindowLayout;
+
+const QString Pictures[] = { QStringLiteral(":/pictures/octopus.jpg"),
+    QStringLiteral(":/pictures/snail.jpg"), QStringLiteral(":/pictures/jaguar.jpg") };
+// One step of the stake's arrows, on the snail.
 const int Stake = 50;
 const int BetLane = 1;
-
-QImage decode(const char *resource)
-{
-    QFile file(QString::fromLatin1(resource));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray stream = file.readAll();
-    return PlainJpegDecoder::decodeImage(
-        reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));
-}
+// Room for the longest balance and result.
+const QSize BalanceRoom(300, 20);
+const QSize ResultRoom(300, 45);
 
 } // namespace
 
-FloorRace::FloorRace() : m_resultFont(FloorApplication::resultFont())
+FloorRace::FloorRace()
+    : m_balance(QString::number(TForm1::StartingBalance)), m_resultFont(resultFont())
 {
     setWindowTitle(QStringLiteral("Form1"));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Teal);
+    colours.setColor(QPalette::Window, Desktop);
     setPalette(colours);
-    setGeometry(0, 0, 702, 431);
+    setGeometry(QRect(QPoint(0, 0), WindowSize));
 
     QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::Window, Black);
     QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, White);
     for (int lane = 0; lane < 3; ++lane) {
         auto *strip = new QFrame(this);
         strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
         strip->setLineWidth(1);
         strip->setPalette(black);
         strip->setAutoFillBackground(true);
-        strip->setGeometry(34, StripTops[lane], 644, 48);
-        m_racers[lane] = new FloorRacer(decode(Pictures[lane]), strip);
+        strip->setGeometry(QRect(QPoint(LaneLeft, StripTops[lane]), StripSize));
+        m_racers[lane] = new FloorRacer(PlainJpegDecoder::decodeFile(Pictures[lane]), strip);
         auto *finish = new QWidget(strip);
         finish->setPalette(white);
         finish->setAutoFillBackground(true);
-        finish->setGeometry(FinishLeft, FinishTops[lane], 5, 48);
+        finish->setGeometry(QRect(QPoint(FinishLeft, FinishTops[lane]), FinishSize));
     }
 
     // Any program may load the result's font before the race, as the game does when it sizes its
     // result label: the race itself then only draws it.
     QFontMetrics(m_resultFont).height();
     std::srand(unsigned(std::time(nullptr)));
-    m_timer.setInterval(20);
+    m_timer.setInterval(TForm1::TimerInterval);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &FloorRace::tick);
 }
@@ -84,18 +74,18 @@ void FloorRace::mousePressEvent(QMouseEvent *event)
 void FloorRace::tick()
 {
     for (FloorRacer *racer : m_racers)
-        racer->move(racer->x() + std::rand() % StepCount, racer->y());
+        racer->move(racer->x() + std::rand() % TForm1::StepCount, racer->y());
     for (int lane = 0; lane < 3; ++lane) {
         if (m_racers[lane]->x() <= FinishLeft)
             continue;
         m_timer.stop();
         const bool won = lane == BetLane;
         m_result = won ? QStringLiteral("Nyertél") : QStringLiteral("Vesztettél");
-        m_colour = won ? QColor(0, 128, 0) : QColor(255, 0, 0);
-        m_balance = QString::number(won ? 1000 + Stake : 1000 - Stake)
+        m_colour = won ? Won : Lost;
+        m_balance = QString::number(TForm1::StartingBalance + (won ? Stake : -Stake))
             + QStringLiteral(" Forintod maradt");
-        update(QRect(Balance, QSize(300, 20)));
-        update(QRect(Result, QSize(300, 45)));
+        update(QRect(BalanceArea.topLeft(), BalanceRoom));
+        update(QRect(ResultArea.topLeft(), ResultRoom));
         return;
     }
 }
@@ -104,8 +94,8 @@ void FloorRace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(m_colour);
-    painter.setFont(FloorApplication::windowFont());
-    painter.drawText(Balance + QPoint(0, painter.fontMetrics().ascent()), m_balance);
+    painter.setFont(windowFont());
+    painter.drawText(BalanceArea.topLeft() + QPoint(0, painter.fontMetrics().ascent()), m_balance);
     painter.setFont(m_resultFont);
-    painter.drawText(Result + QPoint(0, painter.fontMetrics().ascent()), m_result);
+    painter.drawText(ResultArea.topLeft() + QPoint(0, painter.fontMetrics().ascent()), m_result);
 }

@@ -29,7 +29,7 @@ private:
     QTimer m_timer;
     std::array<FloorRacer *, 3> m_racers {};
     QString m_result;
-    QString m_balance = QStringLiteral("1000");
+    QString m_balance;
     QColor m_colour = Qt::white;
     QFont m_resultFont;
 };

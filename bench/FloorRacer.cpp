@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "FloorRacer.h"
 
+#include "RaceWindowLayout.h"
+
 #include <QPainter>
 
-namespace {
-
-const QSize RacerSize(73, 48);
-
-} // namespace
+using RaceWindowLayout::RacerSize;
 
 FloorRacer::FloorRacer(const QImage &picture, QWidget *parent)
     : QWidget(parent), m_scaled(QPixmap::fromImage(picture.scaled(

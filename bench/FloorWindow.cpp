@@ -1,64 +1,51 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "FloorWindow.h"
 
-#include "FloorApplication.h"
 #include "PlainJpegDecoder.h"
+#include "RaceWindowLayout.h"
+#include "TForm1.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace {
 
-const QColor Teal(0, 128, 128);
-const QRect Grandstand(5, 5, 708, 428);
-const int StripTops[] = { 231, 285, 337 };
-const int FinishTops[] = { 0, -2, 0 };
-const QSize Strip(644, 48);
-const QSize Racer(73, 48);
-const int StripLeft = 34;
-const int FinishLeft = 536;
-const QRect GroupBox(50, 24, 89, 81);
-const QRect Choices[] = { { 53, 39, 62, 17 }, { 53, 62, 60, 17 }, { 53, 85, 68, 17 } };
-const QRect StartButton(619, 137, 75, 25);
-const QRect NewGameButton(619, 168, 75, 25);
-const QRect Stake(218, 60, 80, 21);
-const QRect Arrows(298, 57, 16, 24);
+using namespace RaceWindowLayout;
 
-QImage decode(const QString &resource)
-{
-    QFile file(resource);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray stream = file.readAll();
-    return PlainJpegDecoder::decodeImage(
-        reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));
-}
+const QColor DisabledText(128, 128, 128);
+const QColor RadioCircle(212, 208, 200);
 
 // A disabled caption, as Windows draws it: gray, with a white copy one pixel below right.
 void drawDisabledText(QPainter *painter, const QRect &area, const QString &text)
 {
-    painter->setPen(Qt::white);
+    painter->setPen(White);
     painter->drawText(area.translated(1, 1), Qt::AlignCenter, text);
-    painter->setPen(QColor(128, 128, 128));
+    painter->setPen(DisabledText);
     painter->drawText(area, Qt::AlignCenter, text);
+}
+
+// The upper and the lower half of the stake's arrows.
+QRect arrowHalf(bool upper)
+{
+    const int half = StakeArrows.height() / 2;
+    return upper ? StakeArrows.adjusted(0, 0, 0, -half) : StakeArrows.adjusted(0, half, 0, 0);
 }
 
 } // namespace
 
 FloorWindow::FloorWindow()
-    : m_grandstand(decode(QStringLiteral(":/pictures/grandstand.jpg"))), m_racers {
-          decode(QStringLiteral(":/pictures/octopus.jpg")),
-          decode(QStringLiteral(":/pictures/snail.jpg")),
-          decode(QStringLiteral(":/pictures/jaguar.jpg"))
-      }
+    : m_grandstand(PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/grandstand.jpg"))),
+      m_racers { PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/octopus.jpg")),
+          PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/snail.jpg")),
+          PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/jaguar.jpg")) }
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/futam-32.png")));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Teal);
+    colours.setColor(QPalette::Window, Desktop);
     setPalette(colours);
-    setGeometry(0, 0, 702, 431);
+    setGeometry(QRect(QPoint(0, 0), WindowSize));
 }
 
 void FloorWindow::paintEvent(QPaintEvent *)
@@ -67,52 +54,53 @@ void FloorWindow::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(Grandstand, m_grandstand);
 
-    painter.setFont(FloorApplication::windowFont());
-    painter.setPen(Qt::white);
-    painter.drawText(QPoint(218, 24 + painter.fontMetrics().ascent()), QStringLiteral("1000"));
-    painter.fillRect(Stake, Qt::white);
-    qDrawWinPanel(&painter, Stake, palette(), true);
-    painter.setPen(Qt::black);
+    painter.setFont(windowFont());
+    painter.setPen(White);
+    painter.drawText(BalanceArea.topLeft() + QPoint(0, painter.fontMetrics().ascent()),
+        QString::number(TForm1::StartingBalance));
+    painter.fillRect(StakeBox, White);
+    qDrawWinPanel(&painter, StakeBox, palette(), true);
+    painter.setPen(Black);
     painter.drawText(
-        Stake.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
-    qDrawWinButton(&painter, Arrows.adjusted(0, 0, 0, -12), palette());
-    qDrawWinButton(&painter, Arrows.adjusted(0, 12, 0, 0), palette());
+        StakeBox.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    qDrawWinButton(&painter, arrowHalf(true), palette());
+    qDrawWinButton(&painter, arrowHalf(false), palette());
 
     for (int lane = 0; lane < 3; ++lane) {
-        const QRect strip(QPoint(StripLeft, StripTops[lane]), Strip);
-        painter.fillRect(strip, Qt::black);
+        const QRect strip(QPoint(LaneLeft, StripTops[lane]), StripSize);
+        painter.fillRect(strip, Black);
         qDrawShadePanel(&painter, strip, palette(), false, 1);
-        painter.setPen(Qt::black);
+        painter.setPen(Black);
         painter.drawText(strip, Qt::AlignCenter, QStringLiteral("Panel%1").arg(lane + 1));
-        painter.drawImage(QRect(strip.topLeft(), Racer), m_racers[lane]);
-        const QRect finish(strip.topLeft() + QPoint(FinishLeft, FinishTops[lane]), QSize(5, 48));
-        painter.fillRect(finish, Qt::black);
-        painter.fillRect(finish.adjusted(1, 1, -1, -1), Qt::white);
+        painter.drawImage(QRect(strip.topLeft(), RacerSize), m_racers[lane]);
+        const QRect finish(strip.topLeft() + QPoint(FinishLeft, FinishTops[lane]), FinishSize);
+        painter.fillRect(finish, Black);
+        painter.fillRect(finish.adjusted(1, 1, -1, -1), White);
     }
 
-    painter.fillRect(GroupBox, Qt::black);
-    qDrawShadeRect(&painter, GroupBox.adjusted(0, 6, 0, 0), palette(), true);
-    painter.setPen(Qt::black);
+    painter.fillRect(ChoiceBox, Black);
+    qDrawShadeRect(&painter, ChoiceBox.adjusted(0, 6, 0, 0), palette(), true);
+    painter.setPen(Black);
     painter.drawText(
-        GroupBox.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("GroupBox1"));
-    painter.setFont(FloorApplication::captionFont(false));
+        ChoiceBox.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("GroupBox1"));
+    painter.setFont(captionFont(false));
     const QString names[]
         = { QStringLiteral("Polip"), QStringLiteral("Csiga"), QStringLiteral("Jaguár") };
     for (int lane = 0; lane < 3; ++lane) {
         const QRect choice = Choices[lane];
-        painter.fillRect(choice, lane == 0 ? Teal : QColor(Qt::black));
+        painter.fillRect(choice, lane == 0 ? Desktop : Black);
         painter.setPen(Qt::gray);
-        painter.setBrush(QColor(212, 208, 200));
+        painter.setBrush(RadioCircle);
         painter.drawEllipse(QRect(choice.left() + 1, choice.top() + 2, 12, 12));
-        painter.setPen(Qt::white);
+        painter.setPen(White);
         painter.drawText(
             choice.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, names[lane]);
     }
 
     qDrawWinButton(&painter, StartButton, palette());
     qDrawWinButton(&painter, NewGameButton, palette());
-    painter.setFont(FloorApplication::captionFont(true));
+    painter.setFont(captionFont(true));
     drawDisabledText(&painter, StartButton, QStringLiteral("Start"));
-    painter.setFont(FloorApplication::captionFont(false));
+    painter.setFont(captionFont(false));
     drawDisabledText(&painter, NewGameButton, QStringLiteral("New Game"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PlainJpegDecoder.h"
 
+#include <QFile>
 #include <QList>
 
 #include <algorithm>
@@ -78,4 +79,14 @@ QImage PlainJpegDecoder::decodeImage(const unsigned char *data, std::size_t size
         return std::pair(image.bits(), std::size_t(image.bytesPerLine()));
     });
     return image;
+}
+
+QImage PlainJpegDecoder::decodeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    const QByteArray stream = file.readAll();
+    return decodeImage(
+        reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));
 }

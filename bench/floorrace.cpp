@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The floor under the game's race: moving three pictures over three strips, and the result.
+// The floor under the game's race: moving three pictures over three strips, and the result, in a
+// process set up as the game's is.
 #include "FloorRace.h"
-#include "FloorApplication.h"
+#include "Application.h"
+#include "GameSetup.h"
 #include "SessionBus.h"
 
 int main()
 {
     SessionBus::forbidAutolaunch();
-    FloorApplication application;
+    Application application;
+    GameSetup::prepare();
     FloorRace window;
     window.show();
-    return FloorApplication::exec();
+    return Application::exec();
 }

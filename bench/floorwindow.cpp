@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The floor under the game's start: the race window's first frame at the least cost.
+// The floor under the game's start: the race window's first frame at the least cost, in a
+// process set up as the game's is.
 #include "FloorWindow.h"
-#include "FloorApplication.h"
+#include "Application.h"
+#include "GameSetup.h"
 #include "SessionBus.h"
 
 int main()
 {
     SessionBus::forbidAutolaunch();
-    FloorApplication application;
+    Application application;
+    GameSetup::prepare();
     FloorWindow window;
     window.show();
-    return FloorApplication::exec();
+    return Application::exec();
 }

@@ -6,6 +6,8 @@
 #include "DisplayWatcher.h"
 #include "RaceWindowLayout.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,28 +16,17 @@
 
 namespace {
 
+using RaceWindowLayout::FinishLine;
+using RaceWindowLayout::NewGameCaption;
 using std::chrono::milliseconds;
 
 const double TargetKiB = 1024;
-const Rect NewGameCaption { RaceWindowLayout::NewGameCaption.x(),
-    RaceWindowLayout::NewGameCaption.y(), RaceWindowLayout::NewGameCaption.width(),
-    RaceWindowLayout::NewGameCaption.height() };
-const QPoint FinishLine = RaceWindowLayout::FinishLine;
-
-bool isBlack(Rgb pixel)
-{
-    return pixel.red == 0 && pixel.green == 0 && pixel.blue == 0;
-}
 
 // "New Game" is enabled, with its caption in black, only once a race has ended.
 bool newGameEnabled(DisplayWatcher &display, xcb_window_t window)
 {
-    const Pixels caption = display.grab(window, NewGameCaption);
-    int black = 0;
-    for (int y = NewGameCaption.y; y < NewGameCaption.y + NewGameCaption.height; ++y)
-        for (int x = NewGameCaption.x; x < NewGameCaption.x + NewGameCaption.width; ++x)
-            black += isBlack(caption.at(x, y));
-    return black > 10;
+    const QImage caption = display.grab(window, NewGameCaption);
+    return RaceWindowLayout::countColour(caption, caption.rect(), RaceWindowLayout::Black) > 10;
 }
 
 void waitFor(DisplayWatcher &display, const std::function<bool()> &shown, const char *what)
@@ -43,12 +34,6 @@ void waitFor(DisplayWatcher &display, const std::function<bool()> &shown, const 
     if (!display.waitUntil(
             [&shown](const auto &) { return shown(); }, Clock::now() + milliseconds(30000)))
         throw std::runtime_error(std::string("the game never showed ") + what);
-}
-
-void click(xcb_window_t window, QPoint at)
-{
-    BenchProcess::run({ "xdotool", "mousemove", "--sync", "--window", std::to_string(window),
-        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
 }
 
 } // namespace
@@ -65,7 +50,7 @@ int run(int argc, char *argv[])
 
     DisplayWatcher display;
     const Clock::time_point started = Clock::now();
-    BenchProcess game({ argv[1] });
+    BenchProcess game(QCoreApplication::arguments().at(1));
     const xcb_window_t window
         = display.waitForMappedWindow(std::uint32_t(game.pid()), started + milliseconds(20000));
     if (!window)
@@ -74,21 +59,21 @@ int run(int argc, char *argv[])
     waitFor(
         display,
         [&] {
-            const Pixels line = display.grab(window, { FinishLine.x(), FinishLine.y(), 1, 1 });
-            return line.at(FinishLine.x(), FinishLine.y()).red == 255;
+            return display.grab(window, QRect(FinishLine, QSize(1, 1))).pixelColor(0, 0).red()
+                == 255;
         },
         "its first frame");
 
     long afterFirst = 0;
     long afterLast = 0;
     for (int race = 1; race <= races; ++race) {
-        click(window, RaceWindowLayout::UpArrow);
-        click(window, RaceWindowLayout::Csiga);
-        click(window, RaceWindowLayout::Start);
+        BenchProcess::click(window, RaceWindowLayout::UpArrow);
+        BenchProcess::click(window, RaceWindowLayout::Csiga);
+        BenchProcess::click(window, RaceWindowLayout::Start);
         waitFor(
             display, [&] { return newGameEnabled(display, window); }, "a race's end");
         (race == 1 ? afterFirst : afterLast) = game.residentKiB();
-        click(window, RaceWindowLayout::NewGame);
+        BenchProcess::click(window, RaceWindowLayout::NewGame);
         waitFor(
             display, [&] { return !newGameEnabled(display, window); }, "a new game");
         if (race % 50 == 0) {
@@ -116,6 +101,7 @@ int run(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     // Thrown failures unwind, so that the game is ended before the report.
+    const QCoreApplication application(argc, argv);
     try {
         return run(argc, argv);
     } catch (const std::exception &failure) {

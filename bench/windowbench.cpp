@@ -7,69 +7,45 @@
 #include "RaceWindowLayout.h"
 #include "Samples.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
+using RaceWindowLayout::Black;
+using RaceWindowLayout::countColour;
+using RaceWindowLayout::LaneBand;
 using RaceWindowLayout::LaneLeft;
+using RaceWindowLayout::ResultArea;
 using RaceWindowLayout::StripTops;
+using RaceWindowLayout::White;
 using std::chrono::milliseconds;
 
-Rect rect(QRect area)
-{
-    return { area.x(), area.y(), area.width(), area.height() };
-}
-
-Rgb rgb(QColor colour)
-{
-    return { colour.red(), colour.green(), colour.blue() };
-}
-
-const Rect LaneBand = rect(RaceWindowLayout::LaneBand);
-const Rect ResultArea = rect(RaceWindowLayout::ResultArea);
-const Rgb Black = rgb(RaceWindowLayout::Black);
-const Rgb White = rgb(RaceWindowLayout::White);
-const Rgb Won = rgb(RaceWindowLayout::Won);
-const Rgb Lost = rgb(RaceWindowLayout::Lost);
-const Rect BareLabel { 20, 20, 200, 20 };
-const Rgb BareBackground { 239, 239, 239 };
+const QRect BareLabel(20, 20, 200, 20);
+const QColor BareBackground(239, 239, 239);
 
 // Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
 const auto FrameGap = milliseconds(5);
 
-bool operator==(Rgb a, Rgb b)
+bool allOf(DisplayWatcher &display, xcb_window_t window, QRect area, QColor colour)
 {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-int countColour(const Pixels &pixels, Rect area, Rgb colour)
-{
-    int count = 0;
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x)
-            count += pixels.at(x, y) == colour;
-    return count;
-}
-
-bool allOf(DisplayWatcher &display, xcb_window_t window, Rect area, Rgb colour)
-{
-    return countColour(display.grab(window, area), area, colour) == area.width * area.height;
+    const QImage pixels = display.grab(window, area);
+    return countColour(pixels, pixels.rect(), colour) == area.width() * area.height();
 }
 
 // The grandstand is gray, unlike the teal window and the unpainted screen's black and white.
 bool showsGrandstand(DisplayWatcher &display, xcb_window_t window, int x, int y)
 {
-    const Rect area { x, y, 4, 1 };
-    const Pixels pixels = display.grab(window, area);
+    const QImage pixels = display.grab(window, QRect(x, y, 4, 1));
     bool shaded = false;
-    for (int i = 0; i < area.width; ++i) {
-        const Rgb pixel = pixels.at(x + i, y);
-        if (pixel.red != pixel.green || pixel.green != pixel.blue)
+    for (int i = 0; i < pixels.width(); ++i) {
+        const QColor pixel = pixels.pixelColor(i, 0);
+        if (pixel.red() != pixel.green() || pixel.green() != pixel.blue())
             return false;
-        shaded = shaded || (pixel.red != 0 && pixel.red != 255);
+        shaded = shaded || (pixel.red() != 0 && pixel.red() != 255);
     }
     return shaded;
 }
@@ -78,10 +54,10 @@ bool lanesComplete(DisplayWatcher &display, xcb_window_t window)
 {
     for (const int top : StripTops) {
         const int middle = top + 24;
-        if (!allOf(display, window, { LaneLeft + 300, middle, 10, 1 }, Black)
-            || !allOf(display, window, { LaneLeft + 537, middle, 3, 1 }, White)
-            || !allOf(display, window, { LaneLeft + 2, top + 2, 1, 1 }, White)
-            || !allOf(display, window, { LaneLeft + 70, top + 2, 1, 1 }, White))
+        if (!allOf(display, window, QRect(LaneLeft + 300, middle, 10, 1), Black)
+            || !allOf(display, window, QRect(LaneLeft + 537, middle, 3, 1), White)
+            || !allOf(display, window, QRect(LaneLeft + 2, top + 2, 1, 1), White)
+            || !allOf(display, window, QRect(LaneLeft + 70, top + 2, 1, 1), White))
             return false;
     }
     return true;
@@ -96,21 +72,23 @@ bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
 
 bool bareFrameComplete(DisplayWatcher &display, xcb_window_t window)
 {
-    if (!allOf(display, window, { 0, 0, 4, 1 }, BareBackground)
-        || !allOf(display, window, { 698, 430, 4, 1 }, BareBackground))
+    if (!allOf(display, window, QRect(0, 0, 4, 1), BareBackground)
+        || !allOf(display, window, QRect(698, 430, 4, 1), BareBackground))
         return false;
-    const Pixels label = display.grab(window, BareLabel);
+    const QImage label = display.grab(window, BareLabel);
     int dark = 0;
-    for (int y = BareLabel.y; y < BareLabel.y + BareLabel.height; ++y)
-        for (int x = BareLabel.x; x < BareLabel.x + BareLabel.width; ++x)
-            dark += label.at(x, y).red < 128;
-    return dark >= 40 && countColour(label, BareLabel, BareBackground) >= 3000;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            dark += label.pixelColor(x, y).red() < 128;
+    return dark >= 40 && countColour(label, label.rect(), BareBackground) >= 3000;
 }
 
 bool resultShown(DisplayWatcher &display, xcb_window_t window)
 {
-    const Pixels result = display.grab(window, ResultArea);
-    return countColour(result, ResultArea, Won) + countColour(result, ResultArea, Lost) > 20;
+    const QImage result = display.grab(window, ResultArea);
+    return countColour(result, result.rect(), RaceWindowLayout::Won)
+        + countColour(result, result.rect(), RaceWindowLayout::Lost)
+        > 20;
 }
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
@@ -129,12 +107,6 @@ void settle(DisplayWatcher &display)
     }
 }
 
-void click(xcb_window_t window, QPoint at)
-{
-    BenchProcess::run({ "xdotool", "mousemove", "--sync", "--window", std::to_string(window),
-        std::to_string(at.x()), std::to_string(at.y()), "click", "1" });
-}
-
 struct RaceFigures
 {
     Samples cpuShareFromStat;
@@ -147,8 +119,8 @@ struct RaceFigures
 // One program measured: what its first frame looks like, whether it runs a race, and its figures.
 struct Subject
 {
-    std::string name;
-    std::string program;
+    QString name;
+    QString program;
     bool (*frameComplete)(DisplayWatcher &, xcb_window_t);
     bool races;
     Samples firstFrameMs;
@@ -158,16 +130,18 @@ struct Subject
 
 void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, RaceFigures *figures)
 {
-    click(window, RaceWindowLayout::UpArrow);
-    click(window, RaceWindowLayout::Csiga);
+    BenchProcess::click(window, RaceWindowLayout::UpArrow);
+    BenchProcess::click(window, RaceWindowLayout::Csiga);
     settle(display);
 
     const double statBefore = game.cpuSecondsFromStat();
     const double schedBefore = game.cpuSecondsFromSchedstat();
     const Clock::time_point started = Clock::now();
     const QPoint start = RaceWindowLayout::Start;
-    BenchProcess startClick({ "xdotool", "mousemove", "--window", std::to_string(window),
-        std::to_string(start.x()), std::to_string(start.y()), "click", "1" });
+    BenchProcess startClick(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+            QString::number(start.x()), QString::number(start.y()), QStringLiteral("click"),
+            QStringLiteral("1") });
 
     Samples ticks;
     Clock::time_point lastMove {};
@@ -205,18 +179,18 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
         schedCpu * 1000, statCpu * 1000, ticks.count() + 1, ticks.median(), ticks.percentile(100));
 
     settle(display);
-    click(window, RaceWindowLayout::NewGame);
+    BenchProcess::click(window, RaceWindowLayout::NewGame);
 }
 
 // With record false the run only warms the caches up.
 void measure(DisplayWatcher &display, Subject *subject, bool record)
 {
     const Clock::time_point started = Clock::now();
-    BenchProcess process({ subject->program });
+    BenchProcess process(subject->program);
     const xcb_window_t window
         = display.waitForMappedWindow(std::uint32_t(process.pid()), started + milliseconds(20000));
     if (!window)
-        throw std::runtime_error(subject->program + " mapped no window");
+        throw std::runtime_error(subject->program.toStdString() + " mapped no window");
     display.watchDamage(window);
     Clock::time_point complete {};
     const bool shown = display.waitUntil(
@@ -228,7 +202,7 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
         },
         started + milliseconds(20000));
     if (!shown)
-        throw std::runtime_error(subject->program + " never showed a complete frame");
+        throw std::runtime_error(subject->program.toStdString() + " never showed a complete frame");
     const double firstFrame = millisecondsBetween(started, complete);
     settle(display);
     if (record && subject->races)
@@ -238,8 +212,8 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
     display.stopWatchingDamage();
     display.requestClose(window);
     if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
-        throw std::runtime_error(subject->program + " did not close cleanly");
-    std::printf("%-12s first frame %7.1f ms, peak RSS %6.1f MiB\n", subject->name.c_str(),
+        throw std::runtime_error(subject->program.toStdString() + " did not close cleanly");
+    std::printf("%-12s first frame %7.1f ms, peak RSS %6.1f MiB\n", qPrintable(subject->name),
         firstFrame, peak);
     std::fflush(stdout);
     if (record) {
@@ -288,10 +262,13 @@ int run(int argc, char *argv[])
         return 2;
     }
     const int runs = argc > 5 ? std::atoi(argv[5]) : 10;
-    Subject game { "game", argv[1], gameFrameComplete, true, {}, {}, {} };
-    Subject bare { "bare", argv[2], bareFrameComplete, false, {}, {}, {} };
-    Subject floorWindow { "floor window", argv[3], gameFrameComplete, false, {}, {}, {} };
-    Subject floorRace { "floor race", argv[4], lanesComplete, true, {}, {}, {} };
+    const QStringList programs = QCoreApplication::arguments();
+    Subject game { QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {} };
+    Subject bare { QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {} };
+    Subject floorWindow { QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {},
+        {}, {} };
+    Subject floorRace { QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {},
+        {} };
     Subject *const subjects[] = { &game, &bare, &floorWindow, &floorRace };
     constexpr int subjectCount = 4;
 
@@ -343,6 +320,7 @@ int run(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     // Thrown failures unwind, so that every program started is ended before the report.
+    const QCoreApplication application(argc, argv);
     try {
         return run(argc, argv);
     } catch (const std::exception &failure) {

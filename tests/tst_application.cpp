@@ -68,7 +68,10 @@ void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
 // the program with success.
 void TestApplication::runReturnsTheEventLoopsCode()
 {
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
+    QTimer failure;
+    failure.setSingleShot(true);
+    connect(&failure, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
+    failure.start(0);
     QCOMPARE(static_cast<Application *>(qApp)->run(), 3);
     QVERIFY(Form1->isVisible());
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <utility>
@@ -40,6 +42,51 @@ constexpr QRect BalanceArea(218, 24, 150, 13);
 constexpr QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
 constexpr QRect StartCaption(619 + 6, 137 + 5, 63, 15);
 constexpr QRect SnailBox(LaneLeft, StripTops[1], 73, 48);
+
+// The description's rectangles of the window and its controls, for a program that draws the
+// same frame without them.
+constexpr QSize WindowSize(702, 431);
+constexpr QRect Grandstand(5, 5, 708, 428);
+constexpr QSize StripSize(644, 48);
+constexpr QSize RacerSize(73, 48);
+// Each finish line in its strip; the second stands two pixels higher.
+constexpr int FinishLeft = 536;
+constexpr int FinishTops[] = { 0, -2, 0 };
+constexpr QSize FinishSize(5, 48);
+constexpr QRect ChoiceBox(50, 24, 89, 81);
+constexpr QRect Choices[] = { { 53, 39, 62, 17 }, { 53, 62, 60, 17 }, { 53, 85, 68, 17 } };
+constexpr QRect StartButton(619, 137, 75, 25);
+constexpr QRect NewGameButton(619, 168, 75, 25);
+constexpr QRect StakeBox(218, 60, 80, 21);
+constexpr QRect StakeArrows(298, 57, 16, 24);
+
+// The description's fonts at their pixel sizes, drawn without antialiasing.
+inline QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// The window's, which the balance and the stake take.
+inline QFont windowFont()
+{
+    return pixelFont(QStringLiteral("Tahoma"), 11, false, false);
+}
+
+// The choices' and the buttons'; the Start button's is italic.
+inline QFont captionFont(bool italic)
+{
+    return pixelFont(QStringLiteral("Harrington"), 13, true, italic);
+}
+
+inline QFont resultFont()
+{
+    return pixelFont(QStringLiteral("Harrington"), 32, true, true);
+}
 
 inline int countColour(const QImage &image, QRect area, QColor colour)
 {

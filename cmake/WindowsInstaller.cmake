@@ -19,6 +19,11 @@ set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/app/futam.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/app/futam.ico)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN futam.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's uninstaller removes the game's own key but leaves the vendor's key above it, empty.
+set(futam_key "Software\\\\${CPACK_PACKAGE_VENDOR}")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX '${futam_key}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX '${futam_key}'")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_FUTAM_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackStripWindows.cmake)

@@ -111,9 +111,16 @@ void TestWindowsInstaller::installsStartsAndUninstalls()
     });
     QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.begin(), left.end()).join(", ")));
     const QStringList registryAfter = registry();
-    QCOMPARE(registryAfter.size(), registryBefore.size());
-    for (qsizetype line = 0; line < registryAfter.size(); ++line)
-        QCOMPARE(registryAfter.at(line), registryBefore.at(line));
+    QVERIFY(!registryAfter.isEmpty());
+    const QSet<QString> before(registryBefore.begin(), registryBefore.end());
+    const QSet<QString> after(registryAfter.begin(), registryAfter.end());
+    const QSet<QString> added = after - before;
+    const QSet<QString> removed = before - after;
+    QVERIFY2(added.isEmpty() && removed.isEmpty(),
+        qPrintable(
+            QStringLiteral("added: %1; removed: %2")
+                .arg(QStringList(added.begin(), added.end()).join(QLatin1String(" | ")),
+                    QStringList(removed.begin(), removed.end()).join(QLatin1String(" | ")))));
 }
 
 QSet<QString> TestWindowsInstaller::filesOnDriveC() const
@@ -141,11 +148,18 @@ QStringList TestWindowsInstaller::registry()
         QFile exported(file);
         if (!exported.open(QIODevice::ReadOnly))
             return {};
-        // Wine writes it in UTF-16.
+        // Wine writes it in UTF-16. Each value is kept with its key, so that a value that moved
+        // from one key to another counts as a change.
         const QByteArray bytes = exported.readAll();
-        lines += QString::fromUtf16(
+        const QStringList exportedLines = QString::fromUtf16(
             reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
-                     .split(QStringLiteral("\r\n"));
+                                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QString currentKey;
+        for (const QString &line : exportedLines) {
+            if (line.startsWith(QLatin1Char('[')))
+                currentKey = line;
+            lines.append(currentKey + QLatin1Char(' ') + line);
+        }
     }
     return lines;
 }

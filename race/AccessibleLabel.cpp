@@ -2,6 +2,7 @@
 #include "AccessibleLabel.h"
 
 #include "AutoSizeLabel.h"
+#include "Languages.h"
 
 #include <QFontMetrics>
 
@@ -64,7 +65,7 @@ QString AccessibleLabel::attributes(int, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();
-    return {};
+    return Languages::textAttributes(Languages::game());
 }
 
 AutoSizeLabel *AccessibleLabel::label() const

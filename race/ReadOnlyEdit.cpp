@@ -2,10 +2,38 @@
 #include "ReadOnlyEdit.h"
 
 #include <QFocusEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// QLineEdit leaves this much room between its contents' edge and the first character.
+constexpr int TextMargin = 2;
+
+} // namespace
 
 ReadOnlyEdit::ReadOnlyEdit(QWidget *parent) : QLineEdit(parent)
 {
     setReadOnly(true);
+}
+
+// Laid out as QLineEdit lays out a text that fits: from the left, centred in the height.
+QRect ReadOnlyEdit::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int left = contents.left() + TextMargin + metrics.horizontalAdvance(shown.left(offset));
+    const int right
+        = contents.left() + TextMargin + metrics.horizontalAdvance(shown.left(offset + 1));
+    const int top = contents.top() + (contents.height() - metrics.height() + 1) / 2;
+    return QRect(left, top, right - left, metrics.height());
 }
 
 void ReadOnlyEdit::focusInEvent(QFocusEvent *event)

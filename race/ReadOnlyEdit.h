@@ -13,6 +13,9 @@ class ReadOnlyEdit : public QLineEdit
 public:
     explicit ReadOnlyEdit(QWidget *parent = nullptr);
 
+    // Where the character at offset is drawn, in the edit's coordinates; empty past the end.
+    QRect characterRect(int offset) const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
 };

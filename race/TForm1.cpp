@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "TForm1.h"
 
+#include "Announcer.h"
 #include "GameSetup.h"
+#include "Languages.h"
 #include "PictureBox.h"
 #include "RandomSource.h"
 #include "StartupTrace.h"
@@ -39,7 +41,8 @@ void applyFontPixelSizes(QWidget *form)
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_random(std::move(random))
+    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_random(std::move(random)),
+      m_announcer(new Announcer(this))
 {
     StartupTrace::mark("window construction");
     const JpegPicture::ColourOutput colourOutput = GameSetup::prepare();
@@ -70,10 +73,13 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // A choice counts when it becomes checked, whether by a click, a key or a screen
     // reader's toggle, which checks it without a click.
     for (const Lane &lane : m_lanes) {
-        connect(lane.choice, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
+        connect(
+            lane.choice, &QRadioButton::toggled, this, [this, choice = lane.choice](bool checked) {
+                if (!checked)
+                    return;
                 RadioButton1Click();
-        });
+                announceChoice(choice);
+            });
     }
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -101,6 +107,9 @@ void TForm1::UpDown1Click()
     m_ui->Edit1->setText(QString::number(stake));
     m_ui->Label1->setText(QString::number(Balance - stake));
     m_ui->GroupBox1->setEnabled(true);
+    // The arrows say the stake themselves; the balance is told after them.
+    m_announcer->announce({ { m_ui->Label1->accessibleName(), Languages::game() },
+        { m_ui->Label1->text(), Languages::game() } });
 }
 
 void TForm1::RadioButton1Click()
@@ -127,11 +136,19 @@ void TForm1::BitBtn2Click()
         lane.choice->setChecked(false);
         lane.choice->setAutoExclusive(true);
     }
+    // A focused button that is disabled hands the focus on to the stake display, which would be
+    // read out still showing the stake of the race before. The window holds it until the stake
+    // arrows, where the next bet starts, are open again and say the stake is 0.
+    const bool focused = m_ui->BitBtn2->hasFocus();
+    if (focused)
+        setFocus(Qt::OtherFocusReason);
     m_ui->BitBtn2->setEnabled(false);
     m_ui->GroupBox1->setEnabled(true);
     m_ui->UpDown1->setEnabled(true);
     m_ui->UpDown1->setPosition(0);
     m_ui->Edit1->setText(QStringLiteral("0"));
+    if (focused)
+        m_ui->UpDown1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Timer1Timer()
@@ -140,10 +157,12 @@ void TForm1::Timer1Timer()
         lane.racer->move(lane.racer->x() + m_random->next() % StepCount, lane.racer->y());
 
     WinLane = 0;
+    const Lane *first = nullptr;
     for (int number = 1; number <= int(m_lanes.size()); ++number) {
         const Lane &lane = m_lanes[number - 1];
         if (lane.racer->x() <= lane.finishLine->x())
             continue;
+        first = &lane;
         if (lane.choice->isChecked())
             WinLane = number;
         Timer1.stop();
@@ -153,16 +172,32 @@ void TForm1::Timer1Timer()
 
     const int stake = m_ui->UpDown1->position();
     if (WinLane > 0)
-        settle(QStringLiteral("Nyertél"), clGreen, stake);
+        settle(QStringLiteral("Nyertél"), clGreen, stake, first);
     else if (!Timer1.isActive())
-        settle(QStringLiteral("Vesztettél"), clRed, -stake);
+        settle(QStringLiteral("Vesztettél"), clRed, -stake, first);
 }
 
-void TForm1::settle(const QString &result, QColor colour, std::int32_t change)
+// The window shows who won by where the racers stand; a screen reader is told it in words.
+// A tick that comes while the timer is off settles the race with no racer past its line: no one
+// won.
+void TForm1::settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner)
 {
     m_ui->Label2->setFontColour(colour);
     m_ui->Label2->setText(result);
     m_ui->Label1->setFontColour(colour);
     Balance += change;
     m_ui->Label1->setText(QString::number(Balance) + QStringLiteral(" Forintod maradt"));
+
+    m_ui->Label2->setAccessibleDescription(
+        winner ? tr("%1 nyert.").arg(winner->racer->accessibleName()) : QString());
+    m_announcer->announce({ { result + QLatin1Char('.'), Languages::game() },
+        { m_ui->Label2->accessibleDescription(), Languages::accessibleTexts() },
+        { m_ui->Label1->text(), Languages::game() } });
+}
+
+void TForm1::announceChoice(const QRadioButton *choice)
+{
+    m_announcer->announce({ { tr("Erre fogadsz:"), Languages::accessibleTexts() },
+        { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
+            Languages::game() } });
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class Announcer;
 class PictureBox;
 class QRadioButton;
 class RandomSource;
@@ -37,6 +38,7 @@ public:
     std::int32_t balance() const { return Balance; }
     std::int32_t winLane() const { return WinLane; }
     const QTimer &timer() const { return Timer1; }
+    Announcer *announcer() const { return m_announcer; }
 
 public slots:
     void UpDown1Click();
@@ -56,12 +58,14 @@ private:
         QRadioButton *choice;
     };
 
-    void settle(const QString &result, QColor colour, std::int32_t change);
+    void settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner);
+    void announceChoice(const QRadioButton *choice);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     QTimer Timer1;
     std::array<Lane, 3> m_lanes;
     std::unique_ptr<RandomSource> m_random;
+    Announcer *m_announcer;
     std::int32_t Balance = 0;
     std::int32_t WinLane = 0;
 };

@@ -95,6 +95,11 @@ QString AtSpiClient::name(const Node &node) const
     return property(node, AccessibleInterface, "Name").toString();
 }
 
+QString AtSpiClient::description(const Node &node) const
+{
+    return property(node, AccessibleInterface, "Description").toString();
+}
+
 QString AtSpiClient::roleName(const Node &node) const
 {
     const QDBusMessage reply = call(node, AccessibleInterface, "GetRoleName");
@@ -119,6 +124,20 @@ QString AtSpiClient::text(const Node &node) const
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
     return reply.arguments().first().toString();
+}
+
+AtSpiClient::AttributeRun AtSpiClient::attributeRun(const Node &node, int offset) const
+{
+    const QDBusMessage reply
+        = call(node, "org.a11y.atspi.Text", "GetAttributeRun", { offset, false });
+    AttributeRun run;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3)
+        return run;
+    const QDBusArgument map = reply.arguments().at(0).value<QDBusArgument>();
+    map >> run.attributes;
+    run.start = reply.arguments().at(1).toInt();
+    run.end = reply.arguments().at(2).toInt();
+    return run;
 }
 
 QVariant AtSpiClient::value(const Node &node, const char *name) const

@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QList>
+#include <QMap>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -46,10 +47,20 @@ public:
     QList<Node> subtree(const Node &node) const;
 
     QString name(const Node &node) const;
+    QString description(const Node &node) const;
     QString roleName(const Node &node) const;
     bool hasState(const Node &node, State state) const;
     // All of the object's text, or nothing when it has no Text interface.
     QString text(const Node &node) const;
+    // The run of text attributes that holds the character at offset, from its first character
+    // to the one after its last; an empty run when the object has no Text interface.
+    struct AttributeRun
+    {
+        QMap<QString, QString> attributes;
+        int start = 0;
+        int end = 0;
+    };
+    AttributeRun attributeRun(const Node &node, int offset) const;
     // A property of the Value interface: CurrentValue, MinimumValue, ...
     QVariant value(const Node &node, const char *property) const;
     bool setValue(const Node &node, double value) const;

@@ -65,6 +65,11 @@ void X11Session::click(quint32 window, QPoint at)
             QString::number(at.y()), "click", "1" });
 }
 
+void X11Session::focus(quint32 window)
+{
+    run("xdotool", { "windowfocus", "--sync", QString::number(window) });
+}
+
 void X11Session::key(quint32 window, const QString &keys)
 {
     // Keys sent to a window directly arrive marked as sent and Qt ignores them;

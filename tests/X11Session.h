@@ -31,6 +31,8 @@ public:
     // The id of the process that owns the window, as it says itself (_NET_WM_PID), or nothing.
     static QByteArray windowProcess(quint32 window);
     static void click(quint32 window, QPoint at);
+    // Gives the window the input focus, as a window manager does when it opens.
+    static void focus(quint32 window);
     // Gives the window the input focus and types the keys, named as X names
     // them and separated by spaces, such as "Tab Up space".
     static void key(quint32 window, const QString &keys);

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a blind player hears: the real screen reader, Orca, reads the real game through a whole
+// game played with keys alone, and what it says is checked line by line: every value whole, the
+// balance while the stake is set, the racer chosen, the result with the winner and the balance
+// without moving the focus, and the language each text is in.
+#include "AccessibleRaceWindow.h"
+#include "AtSpiClient.h"
+#include "GameLauncher.h"
+#include "ScreenReader.h"
+#include "X11Session.h"
+#include "XvfbServer.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using Node = AtSpiClient::Node;
+
+namespace {
+
+// Orca and the game share a loaded machine: a message may take long to come.
+constexpr int SpeechTimeoutMs = 60000;
+
+QRegularExpression line(const QString &pattern)
+{
+    return QRegularExpression(QStringLiteral("^(?:") + pattern + QStringLiteral(")$"));
+}
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void stakeDisplayIsReadWholeAtTheStart();
+    void settingTheStakeTellsTheBalanceAfterTheArrows();
+    void stakeDisplayIsReadWhole();
+    void choiceBoxIsNamedOnceAndTheChoiceByName();
+    void raceEndTellsTheResultTheWinnerAndTheBalance();
+    void newGameHandsTheFocusToTheStakeAtZero();
+    void orcaReadsTheLanguageOfTheGamesTexts();
+    void textCarriesItsLanguage_data();
+    void textCarriesItsLanguage();
+
+private:
+    // Presses the keys on the game's window and waits for Orca to say each of the lines in turn,
+    // in that order; the index of the last. Fails the test when a line does not come.
+    int press(const QString &keys, const QStringList &lines);
+    QString transcriptText() const;
+
+    XvfbServer display;
+    ScreenReader reader { display };
+    GameLauncher game { display };
+    std::unique_ptr<AtSpiClient> atspi;
+    std::unique_ptr<AccessibleRaceWindow> raceWindow;
+    int heard = 0;
+};
+
+void TestScreenReader::initTestCase()
+{
+    if (!ScreenReader::isInstalled())
+        QSKIP("Orca or speech-dispatcher is not installed (tools/install-deps --test installs "
+              "them): nothing to listen to");
+    QVERIFY2(display.start(), qPrintable(display.error()));
+    QVERIFY2(reader.start(SpeechTimeoutMs), qPrintable(reader.error()));
+
+    GameLauncher::Options options;
+    const QProcessEnvironment home = reader.environment();
+    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        options.environment.append({ QLatin1String(name), home.value(QLatin1String(name)) });
+    options.environment.append(
+        { QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1") });
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    atspi = std::make_unique<AtSpiClient>();
+    QVERIFY2(atspi->isConnected(), qPrintable(atspi->error()));
+    raceWindow = std::make_unique<AccessibleRaceWindow>(*atspi);
+    QTRY_VERIFY_WITH_TIMEOUT(raceWindow->find(), SpeechTimeoutMs);
+}
+
+void TestScreenReader::cleanupTestCase()
+{
+    game.kill();
+    reader.stop();
+    const QString transcript = transcriptText();
+    if (!transcript.isEmpty())
+        qInfo("Orca said:\n%s", qPrintable(transcript));
+}
+
+int TestScreenReader::press(const QString &keys, const QStringList &lines)
+{
+    if (!keys.isEmpty())
+        X11Session::key(game.window(), keys);
+    for (const QString &expected : lines) {
+        const int found = reader.waitFor(line(expected), heard, SpeechTimeoutMs);
+        if (found < 0) {
+            QTest::qFail(
+                qPrintable(QStringLiteral("after %1, Orca did not say \"%2\"; it said:\n%3")
+                               .arg(keys.isEmpty() ? QStringLiteral("the start") : keys, expected,
+                                   transcriptText())),
+                __FILE__, __LINE__);
+            return -1;
+        }
+        heard = found + 1;
+    }
+    return heard - 1;
+}
+
+QString TestScreenReader::transcriptText() const
+{
+    QStringList lines;
+    for (const ScreenReader::Line &spoken : reader.transcript())
+        lines << spoken.language + QStringLiteral(": ") + spoken.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Orca builds the line from the text's attribute runs; a run that ended where it started made it
+// say nothing for "0".
+void TestScreenReader::stakeDisplayIsReadWholeAtTheStart()
+{
+    // The game's window takes the focus as it opens, and with it the stake display.
+    X11Session::focus(game.window());
+    press({},
+        { QStringLiteral("Form1 frame\\.?"), QStringLiteral("Tét read only text\\.?"),
+            QStringLiteral("0\\.?") });
+}
+
+void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
+{
+    press(QStringLiteral("Tab"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
+    const int first = press(QStringLiteral("Up"),
+        { QStringLiteral("50"), QStringLiteral("notification Egyenleg 950\\.?") });
+    const int last = press(QStringLiteral("Up Up Up"),
+        { QStringLiteral("200"), QStringLiteral("notification Egyenleg 800\\.?") });
+    if (QTest::currentTestFailed())
+        return;
+    // The balance is told on its own: the arrows have said the stake already.
+    const QList<ScreenReader::Line> lines = reader.transcript();
+    for (int index = first; index <= last; ++index) {
+        const QString &text = lines.at(index).text;
+        if (text.startsWith(QStringLiteral("notification")))
+            QVERIFY2(line(QStringLiteral("notification Egyenleg \\d+\\.?")).match(text).hasMatch(),
+                qPrintable(text));
+    }
+}
+
+// Orca once dropped the last character: "20." for 200.
+void TestScreenReader::stakeDisplayIsReadWhole()
+{
+    press(QStringLiteral("shift+Tab"),
+        { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") });
+    press(QStringLiteral("Tab"), { QStringLiteral("Tét állítása 200 spin button\\.?") });
+}
+
+void TestScreenReader::choiceBoxIsNamedOnceAndTheChoiceByName()
+{
+    const int entered = heard;
+    press(QStringLiteral("Tab"),
+        { QStringLiteral("Választott állat panel\\.?"), QStringLiteral("Polip\\.?") });
+    const int chosen = press(QStringLiteral("Down space"),
+        { QStringLiteral("Csiga\\.?"), QStringLiteral("notification Erre fogadsz: Csiga\\.?") });
+    if (QTest::currentTestFailed())
+        return;
+    const QList<ScreenReader::Line> lines = reader.transcript();
+    int named = 0;
+    for (int index = entered; index <= chosen; ++index)
+        named += int(lines.at(index).text.count(QStringLiteral("Választott állat")));
+    QCOMPARE(named, 1);
+}
+
+void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
+{
+    press(QStringLiteral("Tab"), { QStringLiteral("Start push button\\.?") });
+    // Start disables itself and hands the focus to the stake display, which says the stake in
+    // play, whole.
+    const int result = press(QStringLiteral("space"),
+        { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?"),
+            QStringLiteral("notification (Nyertél|Vesztettél)\\.?"),
+            QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
+            QStringLiteral("-?\\d+ Forintod maradt\\.?") });
+    if (QTest::currentTestFailed())
+        return;
+    const QList<ScreenReader::Line> lines = reader.transcript();
+    const QString outcome = lines.at(result - 2).text;
+    const QString winner = lines.at(result - 1).text.section(QLatin1Char(' '), 0, 0);
+    const bool won = outcome.contains(QStringLiteral("Nyertél"));
+    // The bet was 200 on the snail.
+    QCOMPARE(won, winner == QStringLiteral("Csiga"));
+    QCOMPARE(
+        lines.at(result).text.section(QLatin1Char(' '), 0, 0), QString::number(won ? 1200 : 800));
+    // The window's text stays as it is; its description names the winner.
+    const Node shown = raceWindow->control("Form1", "Eredmény");
+    QCOMPARE(atspi->text(shown), won ? QStringLiteral("Nyertél") : QStringLiteral("Vesztettél"));
+    QCOMPARE(atspi->description(shown), winner + QStringLiteral(" nyert."));
+}
+
+void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
+{
+    press(QStringLiteral("Tab"), { QStringLiteral("New Game push button\\.?") });
+    const int before = heard;
+    const int reset
+        = press(QStringLiteral("space"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
+    if (QTest::currentTestFailed())
+        return;
+    // Nothing on the way read the stake display, which still showed the last race's stake.
+    const QList<ScreenReader::Line> lines = reader.transcript();
+    for (int index = before; index < reset; ++index)
+        QVERIFY2(!lines.at(index).text.startsWith(QStringLiteral("Tét")),
+            qPrintable(lines.at(index).text));
+}
+
+// Debian 12's Orca reads the language of a text line and leaves the voice as it is; later ones
+// choose the voice by it.
+void TestScreenReader::orcaReadsTheLanguageOfTheGamesTexts()
+{
+    QVERIFY2(reader.debugLog().contains(QStringLiteral("voice requested with language='hu'")),
+        "Orca found no language in the game's texts");
+}
+
+void TestScreenReader::textCarriesItsLanguage_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("window title") << ""
+                                  << "Form1"
+                                  << "en";
+    QTest::newRow("Start") << "Form1"
+                           << "Start"
+                           << "en";
+    QTest::newRow("New Game") << "Form1"
+                              << "New Game"
+                              << "en";
+    QTest::newRow("stake display") << "Form1"
+                                   << "Tét"
+                                   << "hu";
+    QTest::newRow("balance") << "Form1"
+                             << "Egyenleg"
+                             << "hu";
+    QTest::newRow("result") << "Form1"
+                            << "Eredmény"
+                            << "hu";
+    QTest::newRow("choice") << "Választott állat"
+                            << "Jaguár"
+                            << "hu";
+}
+
+// Each text is one run, from its first character to its last, in its language.
+void TestScreenReader::textCarriesItsLanguage()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, name);
+    QFETCH(QString, language);
+
+    const Node node = parent.isEmpty() ? raceWindow->window() : raceWindow->control(parent, name);
+    QVERIFY2(node.isValid(), qPrintable(name));
+    const QString text = atspi->text(node);
+    QVERIFY2(!text.isEmpty(), qPrintable(name));
+    const int last = int(text.size()) - 1;
+    for (const int offset : { 0, last }) {
+        const AtSpiClient::AttributeRun run = atspi->attributeRun(node, offset);
+        QCOMPARE(run.attributes.value(QStringLiteral("language")), language);
+        QCOMPARE(run.start, 0);
+        QCOMPARE(run.end, int(text.size()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"

@@ -3,6 +3,7 @@
 
 #include "CRuntimeRandom.h"
 #include "Exception.h"
+#include "OutOfMemory.h"
 #include "TForm1.h"
 
 #ifndef _WIN32
@@ -10,6 +11,8 @@
 #endif
 
 #include <QMessageBox>
+
+#include <new>
 
 TForm1 *Form1 = nullptr;
 
@@ -60,6 +63,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const Exception &exception) {
         showException(exception);
+    } catch (const std::bad_alloc &) {
+        // A message box would need the memory that is not there.
+        OutOfMemory::exit();
     } catch (...) {
         showException(Exception());
     }

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -42,6 +43,20 @@ QString DisplayFailure::message(const QString &x11Display, const QString &waylan
         .arg(tried);
 }
 
+QString DisplayFailure::platformMessage(const QString &platform)
+{
+    return QStringLiteral("futam: Qt has no platform \"%1\" (QT_QPA_PLATFORM); the game runs "
+                          "on \"xcb\" (X11) or \"wayland\"")
+        .arg(platform);
+}
+
+bool DisplayFailure::isMissingPlatform(const QString &heldText)
+{
+    // Qt's words for a platform plugin it has not got, as against one that
+    // is there but found no display.
+    return heldText.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+}
+
 void DisplayFailure::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
@@ -49,11 +64,15 @@ void DisplayFailure::handle(QtMsgType type, const QMessageLogContext &context, c
         return;
     }
     // The only fatal error while the application is built is the platform's:
-    // no display could be opened. Qt is half built, so nothing of it may run
-    // after this line; the held messages only repeat that failure.
-    const QByteArray line
-        = message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))
-              .toLocal8Bit();
+    // no display could be opened, or no platform of the name asked for exists.
+    // Qt is half built, so nothing of it may run after this line; the held
+    // messages only repeat that failure.
+    const bool noSuchPlatform = std::any_of(watching->m_held.cbegin(), watching->m_held.cend(),
+        [](const HeldMessage &held) { return isMissingPlatform(held.text); });
+    const QByteArray line = (noSuchPlatform
+            ? platformMessage(qEnvironmentVariable("QT_QPA_PLATFORM"))
+            : message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")))
+                                .toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
     std::_Exit(ExitCode);

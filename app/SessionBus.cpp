@@ -1,8 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "SessionBus.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QString>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool SessionBus::isUsableUserBus(const QString &path)
+{
+    // libdbus takes the runtime folder's bus only when it is a socket of the
+    // user's own, not followed through a link; anything else it passes over
+    // and starts a bus instead.
+    struct stat status = {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return status.st_uid == getuid() && S_ISSOCK(status.st_mode);
+}
 
 void SessionBus::forbidAutolaunch()
 {
@@ -10,7 +24,7 @@ void SessionBus::forbidAutolaunch()
         return;
     // Where libdbus looks next, before it falls back to starting a bus.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+    if (!runtime.isEmpty() && isUsableUserBus(runtime + QStringLiteral("/bus")))
         return;
     // An address of no known kind: libdbus fails to connect at once.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");

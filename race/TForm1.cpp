@@ -11,7 +11,8 @@
 
 #include <QEvent>
 
-#include <ctime>
+#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -36,6 +37,16 @@ void applyFontPixelSizes(QWidget *form)
 {
     for (QWidget *widget : form->findChildren<QWidget *>())
         applyFontPixelSize(widget);
+}
+
+// The clock to the nanosecond, folded into the seed: seeded by the second, two
+// games started together would run the same races.
+unsigned int clockSeed()
+{
+    const auto ticks
+        = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    constexpr unsigned HalfWidth = 32;
+    return static_cast<unsigned int>(ticks ^ (ticks >> HalfWidth));
 }
 
 } // namespace
@@ -84,7 +95,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 
-    m_random->seed(static_cast<unsigned int>(std::time(nullptr)));
+    m_random->seed(clockSeed());
     Balance = StartingBalance;
     m_ui->GroupBox1->setEnabled(false);
 }

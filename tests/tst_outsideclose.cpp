@@ -20,6 +20,7 @@ private slots:
     void cleanup();
     void destroyedWindowEndsTheGameWithZero_data();
     void destroyedWindowEndsTheGameWithZero();
+    void serverDyingMidRaceEndsTheGameWithQtsLine_data();
     void serverDyingMidRaceEndsTheGameWithQtsLine();
 
 private:
@@ -58,16 +59,27 @@ void TestOutsideClose::destroyedWindowEndsTheGameWithZero()
     QCOMPARE(game.process().exitCode(), 0);
 }
 
+void TestOutsideClose::serverDyingMidRaceEndsTheGameWithQtsLine_data()
+{
+    QTest::addColumn<bool>("testsLeakOptions");
+    QTest::newRow("with the tests' LeakSanitizer options") << true;
+    QTest::newRow("as a developer runs it") << false;
+}
+
 // Qt ends the game itself, with its one line and exit code 1. The sanitizer
-// build once added LeakSanitizer's report of fontconfig's memory.
+// build once added LeakSanitizer's report of fontconfig's memory, and then
+// still did without the tests' suppressions.
 void TestOutsideClose::serverDyingMidRaceEndsTheGameWithQtsLine()
 {
+    QFETCH(bool, testsLeakOptions);
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     GameLauncher::Options options;
     options.keepErrors = true;
     // Else Qt warns of its missing runtime folder.
     options.environment = { { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() } };
+    if (!testsLeakOptions)
+        options.environment.append({ QStringLiteral("LSAN_OPTIONS"), QString() });
     QVERIFY2(game.start(options), qPrintable(game.error()));
     const quint32 window = game.window();
     X11Session::click(window, UpArrow);

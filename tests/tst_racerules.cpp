@@ -31,6 +31,7 @@ class TestRaceRules : public QObject
 
 private slots:
     void constructionSeedsFromTheClockAndStartsAtAThousand();
+    void windowsBuiltInTheSameSecondSeedDifferently();
     void oneTickSettlesTheRace_data();
     void oneTickSettlesTheRace();
     void eachTickDrawsThreeStepsInLaneOrder();
@@ -46,17 +47,31 @@ private slots:
 
 void TestRaceRules::constructionSeedsFromTheClockAndStartsAtAThousand()
 {
-    const auto before = static_cast<unsigned int>(std::time(nullptr));
     RaceWindowDriver game;
-    const auto after = static_cast<unsigned int>(std::time(nullptr));
 
     QCOMPARE(game.random->seeds.size(), 1);
-    QVERIFY(game.random->seeds.first() >= before && game.random->seeds.first() <= after);
     QCOMPARE(game.form->balance(), TForm1::StartingBalance);
     QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance));
     QCOMPARE(game.balanceLabel()->fontColour(), White);
     QCOMPARE(game.resultLabel()->text(), QString());
     QCOMPARE(game.random->drawsTaken, 0);
+}
+
+// Seeded by the second, two games started together once ran the same races.
+void TestRaceRules::windowsBuiltInTheSameSecondSeedDifferently()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const RaceWindowDriver first;
+        const RaceWindowDriver second;
+        if (std::time(nullptr) != before)
+            continue;
+        QCOMPARE(first.random->seeds.size(), 1);
+        QCOMPARE(second.random->seeds.size(), 1);
+        QVERIFY(first.random->seeds.first() != second.random->seeds.first());
+        return;
+    }
+    QFAIL("no two windows could be built within one second");
 }
 
 void TestRaceRules::oneTickSettlesTheRace_data()

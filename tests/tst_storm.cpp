@@ -24,7 +24,6 @@ const int Batch = 50;
 // One race started on purpose every so many clicks, so that the storm also
 // falls on a running race.
 const int ClicksBetweenRaces = 250;
-const QSize WindowSize(702, 431);
 // The controls, with the down arrow and the other two choices; most of them
 // are disabled at one time or another.
 const QPoint Controls[] = { UpArrow, UpArrow + QPoint(0, 10), Csiga, Csiga - QPoint(0, 16),

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The sanitizer build only. When its X server dies or it is killed as a client,
+// Qt ends the game with exit() from its event loop and the application is
+// never destroyed; what fontconfig holds for the built-in fonts is then left,
+// and LeakSanitizer would report it at every such end. It is not the game's
+// leak: the build carries the suppression itself, with the slow unwinder that
+// reaches through fontconfig, which has no frame pointers.
+
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer calls.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QFontconfigDatabase::addApplicationFont\n";
+}
+
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer calls.
+extern "C" const char *__lsan_default_options()
+{
+    return "fast_unwind_on_malloc=0:print_suppressions=0";
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "OutOfMemory.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include <unistd.h>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's own words where it carries on without the memory it asked for (12 is
+// ENOMEM): with no image for the window or no thread for a painting helper, it would paint
+// nothing, or crash, or wait for good.
+bool isQtOutOfMemory(const QString &text)
+{
+    return text.startsWith(QLatin1String("QImage: out of memory"))
+        || text.startsWith(QLatin1String("failed to mmap segment from X server (12:"))
+        || text.startsWith(QLatin1String("QThread::start: Thread creation error"));
+}
+
+void watch(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (isQtOutOfMemory(text))
+        OutOfMemory::exit();
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+const char *const OutOfMemory::Message = "futam: out of memory; the game cannot go on\n";
+
+void OutOfMemory::exit()
+{
+    // No allocation from here on: write() rather than stdio.
+    const ssize_t written = ::write(STDERR_FILENO, Message, std::strlen(Message));
+    static_cast<void>(written);
+    std::_Exit(ExitCode);
+}
+
+void OutOfMemory::install()
+{
+    std::set_new_handler(exit);
+    static const std::terminate_handler previous = std::set_terminate([] {
+        // Qt throws std::bad_alloc itself for a failed malloc, also where
+        // nothing can catch it.
+        if (const std::exception_ptr current = std::current_exception()) {
+            try {
+                std::rethrow_exception(current);
+            } catch (const std::bad_alloc &) {
+                exit();
+            } catch (...) {
+            }
+        }
+        previous();
+    });
+    previousHandler = qInstallMessageHandler(watch);
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "PaintThreadPool.h"
+
+#include "OutOfMemory.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <memory>
+
+bool PaintThreadPool::prepare(int timeoutMs)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(-1);
+    // The semaphore is shared: a helper that starts late must not touch a dead one.
+    const auto started = std::make_shared<QSemaphore>();
+    pool->start([started] { started->release(); });
+    if (started->tryAcquire(1, timeoutMs))
+        return true;
+    std::fputs(OutOfMemory::Message, stderr);
+    std::fflush(stderr);
+    return false;
+}

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The real game on a desktop that gets in its way: a bus that is not one, a
+// session manager or a bus that takes the connection and never answers, a
+// wrong platform or scale, too few file descriptors, too little memory, an X
+// server that never answers. Each time it either plays and closes with 0, or
+// ends at once with one line that names the cause and a failure code; and it
+// leaves nothing behind, neither a process nor a file in the home, the
+// runtime or the temporary folder.
+#include "GameLauncher.h"
+#include "LeftBehind.h"
+#include "RaceWindowLayout.h"
+#include "X11Session.h"
+#include "XvfbServer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using namespace LeftBehind;
+using namespace RaceWindowLayout;
+
+namespace {
+
+enum class Outcome { Plays, Fails, PlaysOrFails };
+
+// A socket that takes connections into its queue and never answers one.
+class SilentListener
+{
+public:
+    SilentListener() = default;
+    ~SilentListener()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentListener(const SilentListener &) = delete;
+    SilentListener &operator=(const SilentListener &) = delete;
+
+    bool listenLocal(const QString &path)
+    {
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        return m_socket >= 0
+            && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(m_socket, 8) == 0;
+    }
+
+    // On the loopback at this port, or at one the system picks for 0.
+    bool listenTcp(quint16 port = 0)
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        socklen_t length = sizeof address;
+        if (m_socket < 0
+            || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::listen(m_socket, 8) != 0
+            || ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+            ::close(m_socket);
+            m_socket = -1;
+            return false;
+        }
+        m_port = ntohs(address.sin_port);
+        return true;
+    }
+
+    quint16 port() const { return m_port; }
+
+    // Whether anybody has connected since it began to listen.
+    bool wasContacted() const
+    {
+        const int flags = ::fcntl(m_socket, F_GETFL);
+        ::fcntl(m_socket, F_SETFL, flags | O_NONBLOCK);
+        const int accepted = ::accept(m_socket, nullptr, nullptr);
+        if (accepted < 0)
+            return false;
+        ::close(accepted);
+        return true;
+    }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestHostileDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void playsOrNamesTheCause_data();
+    void playsOrNamesTheCause();
+    void silentXServerIsNamedWithinTheTimeOut();
+
+private:
+    XvfbServer display;
+    GameLauncher game { display };
+};
+
+void TestHostileDesktop::initTestCase()
+{
+    QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+}
+
+void TestHostileDesktop::cleanup()
+{
+    game.kill();
+    endLivingChildren();
+}
+
+void TestHostileDesktop::playsOrNamesTheCause_data()
+{
+    // What the fixture puts in place: "bus file", "foreign bus socket", "silent bus",
+    // "silent session manager" or nothing. In the environment, {silent} is the silent
+    // socket's path, {port} the silent session manager's port and {temporary} the
+    // game's temporary folder.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("environment");
+    // A limit put on the game with ulimit, such as "-n 10"; none if empty.
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<Outcome>("outcome");
+    // What the one line on stderr must hold, or empty when stderr must be.
+    QTest::addColumn<QString>("line");
+
+    const QString noBus = QStringLiteral("DBUS_SESSION_BUS_ADDRESS=");
+    const QString oneLineOff = QStringLiteral("futam: the %1 does not answer; the screen reader "
+                                              "link is off");
+    QTest::newRow("runtime bus is a regular file")
+        << "bus file" << QStringList { noBus } << QString() << Outcome::Plays << QString();
+    QTest::newRow("runtime bus is a socket of another user")
+        << "foreign bus socket" << QStringList { noBus } << QString() << Outcome::Plays
+        << QString();
+    QTest::newRow("session manager that never answers")
+        << "silent session manager"
+        << QStringList { noBus, QStringLiteral("SESSION_MANAGER=tcp/127.0.0.1:{port}") }
+        << QString() << Outcome::Plays << QString();
+    QTest::newRow("session manager that refuses")
+        << "" << QStringList { noBus, QStringLiteral("SESSION_MANAGER=local/nohost:/nonexistent") }
+        << QString() << Outcome::Plays << QString();
+    QTest::newRow("session manager out of reach")
+        << "" << QStringList { noBus, QStringLiteral("SESSION_MANAGER=tcp/192.0.2.1:7") }
+        << QString() << Outcome::Plays << QString();
+    QTest::newRow("session bus that never answers")
+        << "silent bus"
+        << QStringList { QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path={silent}") }
+        << QString() << Outcome::Plays << oneLineOff.arg(QStringLiteral("session bus"));
+    QTest::newRow("accessibility bus that never answers")
+        << "silent bus"
+        << QStringList { noBus, QStringLiteral("AT_SPI_BUS_ADDRESS=unix:path={silent}") }
+        << QString() << Outcome::Plays << oneLineOff.arg(QStringLiteral("accessibility bus"));
+    QTest::newRow("no runtime folder")
+        << "" << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR=") } << QString()
+        << Outcome::Plays << QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set");
+    QTest::newRow("runtime folder missing")
+        << "" << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR={temporary}/runtime") }
+        << QString() << Outcome::Plays << QString();
+    QTest::newRow("runtime folder that cannot be made")
+        << ""
+        << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR={temporary}/missing/runtime") }
+        << QString() << Outcome::Plays
+        << QStringLiteral("QStandardPaths: error creating runtime directory");
+    QTest::newRow("platform Qt has not got")
+        << "" << QStringList { noBus, QStringLiteral("QT_QPA_PLATFORM=nonesuch") } << QString()
+        << Outcome::Fails << QStringLiteral("Qt has no platform \"nonesuch\" (QT_QPA_PLATFORM)");
+    QTest::newRow("scale 0") << "" << QStringList { noBus, QStringLiteral("QT_SCALE_FACTOR=0") }
+                             << QString() << Outcome::Fails
+                             << QStringLiteral("QT_SCALE_FACTOR is \"0\"");
+    QTest::newRow("scale -2") << "" << QStringList { noBus, QStringLiteral("QT_SCALE_FACTOR=-2") }
+                              << QString() << Outcome::Fails
+                              << QStringLiteral("QT_SCALE_FACTOR is \"-2\"");
+    QTest::newRow("ten file descriptors")
+        << "" << QStringList { noBus } << QStringLiteral("-n 10") << Outcome::Fails
+        << QStringLiteral("only 10 files may be open (ulimit -n)");
+    QTest::newRow("file descriptors enough for the game")
+        << "" << QStringList { noBus } << QStringLiteral("-n 40") << Outcome::Plays << QString();
+#ifndef FUTAM_SANITIZE
+    // The sanitizers reserve more address space than any of these limits.
+    for (const int megabytes : { 100, 150, 250, 300, 350, 500 }) {
+        QTest::addRow("address space %d MB", megabytes)
+            << "" << QStringList { noBus } << QStringLiteral("-v %1").arg(megabytes * 1024)
+            << Outcome::PlaysOrFails
+            << QStringLiteral("futam: out of memory; the game cannot go on");
+    }
+#endif
+}
+
+void TestHostileDesktop::playsOrNamesTheCause()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, limit);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, line);
+
+    const QTemporaryDir home;
+    const QTemporaryDir runtime;
+    const QTemporaryDir temporary;
+    const QTemporaryDir fixtures;
+    QVERIFY(home.isValid() && runtime.isValid() && temporary.isValid() && fixtures.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    SilentListener silent;
+    const QString silentPath = fixtures.filePath(QStringLiteral("silent"));
+    const QString runtimeBus = runtime.filePath(QStringLiteral("bus"));
+    if (fixture == QLatin1String("bus file")) {
+        QFile bus(runtimeBus);
+        QVERIFY(bus.open(QIODevice::WriteOnly));
+    } else if (fixture == QLatin1String("foreign bus socket")) {
+        if (getuid() != 0)
+            QSKIP("Only root can give a socket to another user");
+        QVERIFY(silent.listenLocal(runtimeBus));
+        constexpr uid_t Nobody = 65534;
+        QCOMPARE(::chown(QFile::encodeName(runtimeBus).constData(), Nobody, Nobody), 0);
+    } else if (fixture == QLatin1String("silent bus")) {
+        QVERIFY(silent.listenLocal(silentPath));
+    } else if (fixture == QLatin1String("silent session manager")) {
+        QVERIFY(silent.listenTcp());
+    }
+    const QStringList fixtureFiles = filesUnder(runtime.path());
+
+    GameLauncher::Options options;
+    options.keepErrors = true;
+    options.startTimeoutMs = 20000;
+    options.environment = { { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() },
+        { QStringLiteral("HOME"), home.path() }, { QStringLiteral("TMPDIR"), temporary.path() } };
+    for (QString variable : std::as_const(environment)) {
+        variable.replace(QStringLiteral("{silent}"), silentPath);
+        variable.replace(QStringLiteral("{port}"), QString::number(silent.port()));
+        variable.replace(QStringLiteral("{temporary}"), temporary.path());
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        options.environment.append({ variable.left(equals), variable.mid(equals + 1) });
+    }
+    if (!limit.isEmpty())
+        options.wrapper = { QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit) };
+
+    // Under a memory limit the game may also end with its line once its window is up.
+    bool played = false;
+    if (game.start(options)) {
+        QVERIFY2(outcome != Outcome::Fails, "the game showed its window");
+        const quint32 window = game.window();
+        X11Session::click(window, UpArrow);
+        X11Session::click(window, Csiga);
+        X11Session::click(window, Start);
+        played = X11Session::waitForScreenshot(
+            window,
+            [](const QImage &shot) {
+                return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost)
+                    > 20;
+            },
+            15000)
+                     .has_value();
+        if (played)
+            QVERIFY2(game.close(), qPrintable(game.error()));
+        else
+            QVERIFY2(game.waitForExit(5000), "the window hangs");
+    }
+    QVERIFY2(!game.isRunning(), qPrintable(game.error()));
+    const QString errors = QString::fromLocal8Bit(game.errors());
+    if (played) {
+        QVERIFY2(outcome != Outcome::Fails, "the game played");
+        if (outcome == Outcome::PlaysOrFails || line.isEmpty()) {
+            QCOMPARE(errors, QString());
+        } else {
+            QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+            QVERIFY2(
+                errors.contains(line) && errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
+        }
+    } else {
+        QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error() + QLatin1Char(' ') + errors));
+        QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.process().exitCode(), 1);
+        QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+        QVERIFY2(errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
+        QVERIFY2(errors.contains(line), qPrintable(errors));
+    }
+    if (fixture == QLatin1String("silent session manager"))
+        QVERIFY2(!silent.wasContacted(), "the game connected to the session manager");
+    QCOMPARE(livingChildren(), QStringList());
+    QCOMPARE(filesUnder(home.path()), QStringList());
+    QCOMPARE(filesUnder(temporary.path()), QStringList());
+    QCOMPARE(filesUnder(runtime.path()), fixtureFiles);
+}
+
+// A stopped X server takes the connection and never answers it; the game
+// once waited for it for good. A socket that listens and never answers is one.
+void TestHostileDesktop::silentXServerIsNamedWithinTheTimeOut()
+{
+    SilentListener server;
+    constexpr quint16 X11Port = 6000;
+    int number = 0;
+    while (number < 50 && !server.listenTcp(X11Port + 50 + number))
+        ++number;
+    QVERIFY2(number < 50, "no free X display port");
+    const QString silentDisplay = QStringLiteral("127.0.0.1:%1").arg(50 + number);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), silentDisplay);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    QProcess silentGame;
+    silentGame.setProcessEnvironment(environment);
+    silentGame.start(QStringLiteral(FUTAM_BINARY), {});
+    QVERIFY(silentGame.waitForFinished(60000));
+
+    const QString errors = QString::fromLocal8Bit(silentGame.readAllStandardError());
+    QCOMPARE(silentGame.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(silentGame.exitCode(), 1);
+    QCOMPARE(errors,
+        QStringLiteral("futam: the display \"%1\" did not answer within 15 seconds\n")
+            .arg(silentDisplay));
+}
+
+QTEST_GUILESS_MAIN(TestHostileDesktop)
+#include "tst_hostiledesktop.moc"

@@ -5,11 +5,13 @@
 #include "Exception.h"
 #include "OutOfMemory.h"
 #include "TForm1.h"
+#include "Translation.h"
 
 #ifndef _WIN32
 #include "DestroyedWindowWatch.h"
 #endif
 
+#include <QLocale>
 #include <QMessageBox>
 
 #include <new>
@@ -28,6 +30,8 @@ Application::Application() : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
+    if (Translation::load(m_translator, QLocale::system().uiLanguages()))
+        installTranslator(&m_translator);
 }
 
 Application::~Application() = default;

@@ -3,6 +3,7 @@
 
 #include "Announcer.h"
 #include "GameSetup.h"
+#include "HelpDialog.h"
 #include "Languages.h"
 #include "PictureBox.h"
 #include "RandomSource.h"
@@ -10,6 +11,8 @@
 #include "ui_raceUnit1.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 
 #include <chrono>
 #include <cstdint>
@@ -95,6 +98,19 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 
+    // The keys a player of the classic desktop expects besides those the controls take. A click
+    // on a disabled New Game does nothing, and the window closes as its close button closes it.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated,
+        m_ui->BitBtn2, &QAbstractButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+        &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+        &TForm1::showHelp);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
+
     m_random->seed(clockSeed());
     Balance = StartingBalance;
     m_ui->GroupBox1->setEnabled(false);
@@ -110,6 +126,67 @@ bool TForm1::event(QEvent *event)
         && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontPixelSize)
         applyFontPixelSize(this);
     return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(watched, *static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A key pressed on one of the controls: true when the window has dealt with it.
+bool TForm1::handleKey(QObject *control, const QKeyEvent &key)
+{
+    showFocusCues();
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const bool up = key.key() == Qt::Key_Up || key.key() == Qt::Key_Left;
+    const bool down = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right;
+    // The stake box steps the stake as its arrows do, and not while they are closed.
+    if (control == m_ui->Edit1 && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
+        if (m_ui->UpDown1->isEnabled())
+            m_ui->UpDown1->step(up ? +1 : -1);
+        return true;
+    }
+    if (control == m_ui->BitBtn1 || control == m_ui->BitBtn2) {
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+            return false;
+        static_cast<QPushButton *>(control)->click();
+        return true;
+    }
+    for (int lane = 0; lane < int(m_lanes.size()); ++lane) {
+        if (control == m_lanes[lane].choice && (up || down)) {
+            chooseNeighbour(lane, up ? -1 : +1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// As on the classic desktop, an arrow key in the group of choices goes round the group and
+// chooses the one it reaches.
+void TForm1::chooseNeighbour(int lane, int direction)
+{
+    const int count = int(m_lanes.size());
+    QRadioButton *next = m_lanes[(lane + direction + count) % count].choice;
+    next->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    next->click();
+}
+
+// The stake box and its arrows show their focus from the first key on, as the classic desktop
+// shows focus only to a player who uses the keyboard; until then the window is as it always was.
+void TForm1::showFocusCues()
+{
+    m_ui->Edit1->setFocusCueShown(true);
+    m_ui->UpDown1->setFocusCueShown(true);
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpDialog(this);
+    m_help->showBeside(this);
 }
 
 void TForm1::UpDown1Click()

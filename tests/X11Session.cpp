@@ -33,6 +33,17 @@ quint32 X11Session::findWindow(const QString &title, int timeoutMs)
     return 0;
 }
 
+QString X11Session::title(quint32 window)
+{
+    // xprop prints: _NET_WM_NAME(UTF8_STRING) = "the title"
+    const QByteArray line
+        = run("xprop", { "-id", QString::number(window), "-notype", "_NET_WM_NAME" }).trimmed();
+    const qsizetype open = line.indexOf('"');
+    if (open < 0 || !line.endsWith('"'))
+        return {};
+    return QString::fromUtf8(line.mid(open + 1, line.size() - open - 2));
+}
+
 QImage X11Session::screenshot(quint32 window)
 {
     return QImage::fromData(run("import", { "-window", QString::number(window), "png:-" }), "PNG")

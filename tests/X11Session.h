@@ -19,6 +19,10 @@ public:
     // The id of the visible top-level window with exactly this title, or 0
     // when none appears within the timeout.
     static quint32 findWindow(const QString &title, int timeoutMs = 30000);
+    // The window's title as the desktop shows it (_NET_WM_NAME, in UTF-8; the
+    // title that findWindow() matches is the older WM_NAME, which Qt writes in
+    // Latin-1 and so garbles a title outside it).
+    static QString title(quint32 window);
     // The window's client area as it is on the screen now.
     static QImage screenshot(quint32 window);
     // Screenshots until one shows what is asked, judging each shot once (the

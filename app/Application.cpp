@@ -2,11 +2,14 @@
 #include "Application.h"
 
 #include "CRuntimeRandom.h"
-#include "DestroyedWindowWatch.h"
 #include "Exception.h"
 #include "OutOfMemory.h"
 #include "TForm1.h"
 #include "Translation.h"
+
+#ifndef _WIN32
+#include "DestroyedWindowWatch.h"
+#endif
 
 #include <QLocale>
 #include <QMessageBox>
@@ -42,7 +45,10 @@ void Application::createForm()
 int Application::run()
 {
     m_form->show();
+    // Only X lets another program destroy our window; Windows lets no other thread do it.
+#ifndef _WIN32
     const DestroyedWindowWatch destroyedWindow(*m_form);
+#endif
     // Newer Qt returns a failure from the loop when the display goes away
     // rather than ending the process itself; the game must not report success.
     return exec();

@@ -65,6 +65,11 @@ X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QIm
     return std::nullopt;
 }
 
+QByteArray X11Session::windowProcess(quint32 window)
+{
+    return run("xdotool", { "getwindowpid", QString::number(window) }).trimmed();
+}
+
 void X11Session::click(quint32 window, QPoint at)
 {
     run("xdotool",

@@ -33,6 +33,8 @@ public:
     static std::optional<QImage> waitForScreenshot(quint32 window,
                                                    const std::function<bool(const QImage &)> &shows,
                                                    int timeoutMs = 10000);
+    // The id of the process that owns the window, as it says itself (_NET_WM_PID), or nothing.
+    static QByteArray windowProcess(quint32 window);
     static void click(quint32 window, QPoint at);
     // Gives the window the input focus, as a window manager does when it opens.
     static void focus(quint32 window);

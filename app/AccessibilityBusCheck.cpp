@@ -40,12 +40,12 @@ int remainingMs(const QDeadlineTimer &deadline)
 // A call and its reply in the time left; a bus that refuses or fails answers
 // too, as Qt then gives up at once.
 Answer call(DBusConnection *connection, DBusMessage *request, const QDeadlineTimer &deadline,
-    Message *reply = nullptr)
+            Message *reply = nullptr)
 {
     DBusError error;
     dbus_error_init(&error);
-    Message answer(dbus_connection_send_with_reply_and_block(
-        connection, request, remainingMs(deadline), &error));
+    Message answer(dbus_connection_send_with_reply_and_block(connection, request,
+                                                             remainingMs(deadline), &error));
     Answer result = Answer::Answered;
     if (!answer) {
         result = dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY)
@@ -59,15 +59,15 @@ Answer call(DBusConnection *connection, DBusMessage *request, const QDeadlineTim
     return result;
 }
 
-Message busCall(
-    const char *destination, const char *path, const char *interface, const char *method)
+Message busCall(const char *destination, const char *path, const char *interface,
+                const char *method)
 {
     return Message(dbus_message_new_method_call(destination, path, interface, method));
 }
 
 // Connects and says Hello, the first thing Qt waits for on any bus.
-Answer connectAndRegister(
-    const QByteArray &address, const QDeadlineTimer &deadline, Connection *connection)
+Answer connectAndRegister(const QByteArray &address, const QDeadlineTimer &deadline,
+                          Connection *connection)
 {
     DBusError error;
     dbus_error_init(&error);
@@ -116,8 +116,8 @@ QByteArray a11yBusAddress(DBusConnection *session, const QDeadlineTimer &deadlin
     *answer = call(session, hasOwner.get(), deadline, &reply);
     dbus_bool_t owned = FALSE;
     if (*answer != Answer::Answered
-        || !dbus_message_get_args(
-            reply.get(), nullptr, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID)
+        || !dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_BOOLEAN, &owned,
+                                  DBUS_TYPE_INVALID)
         || !owned)
         return {};
 
@@ -126,8 +126,8 @@ QByteArray a11yBusAddress(DBusConnection *session, const QDeadlineTimer &deadlin
     *answer = call(session, getAddress.get(), deadline, &reply);
     const char *address = nullptr;
     if (*answer != Answer::Answered
-        || !dbus_message_get_args(
-            reply.get(), nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
+        || !dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_STRING, &address,
+                                  DBUS_TYPE_INVALID))
         return {};
     return QByteArray(address);
 }

@@ -2,11 +2,16 @@
 #include "Application.h"
 
 #include "CRuntimeRandom.h"
-#include "DestroyedWindowWatch.h"
 #include "Exception.h"
 #include "OutOfMemory.h"
 #include "TForm1.h"
+#include "Translation.h"
 
+#ifndef _WIN32
+#include "DestroyedWindowWatch.h"
+#endif
+
+#include <QLocale>
 #include <QMessageBox>
 
 #include <new>
@@ -25,6 +30,8 @@ Application::Application() : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
+    if (Translation::load(m_translator, QLocale::system().uiLanguages()))
+        installTranslator(&m_translator);
 }
 
 Application::~Application() = default;
@@ -38,7 +45,10 @@ void Application::createForm()
 int Application::run()
 {
     m_form->show();
+    // Only X lets another program destroy our window; Windows lets no other thread do it.
+#ifndef _WIN32
     const DestroyedWindowWatch destroyedWindow(*m_form);
+#endif
     // Newer Qt returns a failure from the loop when the display goes away
     // rather than ending the process itself; the game must not report success.
     return exec();

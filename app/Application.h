@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <memory>
 
@@ -31,5 +32,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    // Made before the window and destroyed after it, so that its texts are translated all along.
+    QTranslator m_translator;
     std::unique_ptr<TForm1> m_form;
 };

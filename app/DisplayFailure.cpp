@@ -67,12 +67,14 @@ void DisplayFailure::handle(QtMsgType type, const QMessageLogContext &context, c
     // no display could be opened, or no platform of the name asked for exists.
     // Qt is half built, so nothing of it may run after this line; the held
     // messages only repeat that failure.
-    const bool noSuchPlatform = std::any_of(watching->m_held.cbegin(), watching->m_held.cend(),
-        [](const HeldMessage &held) { return isMissingPlatform(held.text); });
-    const QByteArray line = (noSuchPlatform
-            ? platformMessage(qEnvironmentVariable("QT_QPA_PLATFORM"))
-            : message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")))
-                                .toLocal8Bit();
+    const bool noSuchPlatform
+        = std::any_of(watching->m_held.cbegin(), watching->m_held.cend(),
+                      [](const HeldMessage &held) { return isMissingPlatform(held.text); });
+    const QByteArray line
+        = (noSuchPlatform
+               ? platformMessage(qEnvironmentVariable("QT_QPA_PLATFORM"))
+               : message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")))
+              .toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
     std::_Exit(ExitCode);

@@ -29,7 +29,7 @@ QString StartupEnvironment::scaleFactorProblem(const QString &scaleFactor)
     if (!isNumber || (factor > 0 && std::isfinite(factor)))
         return {};
     return QStringLiteral(
-        "QT_SCALE_FACTOR is \"%1\"; the game needs a scale above 0, such as 1 or 2")
+               "QT_SCALE_FACTOR is \"%1\"; the game needs a scale above 0, such as 1 or 2")
         .arg(scaleFactor);
 }
 

@@ -1,27 +1,39 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Application.h"
 #include "DisplayFailure.h"
-#include "DisplayTimeout.h"
 #include "Exception.h"
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
+#include "StartupTrace.h"
+
+#ifndef _WIN32
+#include "DisplayTimeout.h"
 #include "RuntimeFolderCleanup.h"
 #include "StartupEnvironment.h"
-#include "StartupTrace.h"
+#endif
 
 #include <new>
 #include <optional>
 
-int main()
+// The command line is not the game's; the arguments are there because Qt's entry point on
+// Windows calls main with them.
+int main(int, char *[])
 {
     OutOfMemory::install();
     StartupTrace::mark("main");
+    // What the X11 and freedesktop session around the game needs; Windows has none of it.
+#ifndef _WIN32
     StartupEnvironment::prepare();
+#endif
     std::optional<Application> application;
     {
+#ifndef _WIN32
         const RuntimeFolderCleanup runtimeFolder;
+#endif
         const DisplayFailure noDisplay;
+#ifndef _WIN32
         const DisplayTimeout silentDisplay;
+#endif
         application.emplace();
     }
     StartupTrace::mark("application");

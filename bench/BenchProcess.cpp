@@ -92,7 +92,8 @@ bool BenchProcess::exitedNormallyWithZero() const
 void BenchProcess::click(quint32 window, QPoint at)
 {
     QProcess::execute(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-            QString::number(window), QString::number(at.x()), QString::number(at.y()),
-            QStringLiteral("click"), QStringLiteral("1") });
+                      { QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                        QStringLiteral("--window"), QString::number(window),
+                        QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                        QStringLiteral("1") });
 }

@@ -30,7 +30,8 @@ DisplayWatcher::DisplayWatcher()
     if (!damage || !damage->present)
         throw std::runtime_error("the X server has no DAMAGE extension");
     m_damageEvent = damage->first_event;
-    reply(xcb_damage_query_version_reply(m_connection,
+    reply(xcb_damage_query_version_reply(
+        m_connection,
         xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
 
@@ -81,8 +82,8 @@ void DisplayWatcher::stopWatchingDamage()
     xcb_flush(m_connection);
 }
 
-bool DisplayWatcher::waitUntil(
-    const std::function<bool(const std::vector<Damage> &)> &handler, Clock::time_point deadline)
+bool DisplayWatcher::waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
+                               Clock::time_point deadline)
 {
     std::vector<Damage> batch;
     if (handler(batch))
@@ -96,8 +97,9 @@ bool DisplayWatcher::waitUntil(
             const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
             if (damage->damage != m_damage)
                 continue;
-            batch.push_back({ Clock::now(),
-                QRect(damage->area.x, damage->area.y, damage->area.width, damage->area.height) });
+            batch.push_back(
+                { Clock::now(),
+                  QRect(damage->area.x, damage->area.y, damage->area.width, damage->area.height) });
         }
         if (batch.empty())
             waitForEvent(deadline);
@@ -109,9 +111,11 @@ bool DisplayWatcher::waitUntil(
 
 QImage DisplayWatcher::grab(xcb_window_t window, QRect area)
 {
-    auto image = reply(xcb_get_image_reply(m_connection,
+    auto image = reply(xcb_get_image_reply(
+        m_connection,
         xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x()),
-            std::int16_t(area.y()), std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
+                      std::int16_t(area.y()), std::uint16_t(area.width()),
+                      std::uint16_t(area.height()), ~0u),
         nullptr));
     // A 24-bit visual keeps each pixel in 32 bits, blue first: Qt's RGB32.
     QImage pixels(area.size(), QImage::Format_RGB32);
@@ -124,7 +128,8 @@ QImage DisplayWatcher::grab(xcb_window_t window, QRect area)
 
 std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)
 {
-    auto property = reply(xcb_get_property_reply(m_connection,
+    auto property = reply(xcb_get_property_reply(
+        m_connection,
         xcb_get_property(m_connection, 0, window, m_x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!property || xcb_get_property_value_length(property.get()) != 4)

@@ -41,7 +41,7 @@ public:
     // Hands each batch of damage that arrives to the handler, until it returns true; false if
     // the deadline passes first. The handler is also called once at the start with no damage.
     bool waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
-        Clock::time_point deadline);
+                   Clock::time_point deadline);
 
     // What the window shows in this area, its top-left at (0, 0) of the image.
     QImage grab(xcb_window_t window, QRect area);

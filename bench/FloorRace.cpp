@@ -18,8 +18,9 @@ namespace {
 
 using namespace RaceWindowLayout;
 
-const QString Pictures[] = { QStringLiteral(":/pictures/octopus.jpg"),
-    QStringLiteral(":/pictures/snail.jpg"), QStringLiteral(":/pictures/jaguar.jpg") };
+const QString Pictures[]
+    = { QStringLiteral(":/pictures/octopus.jpg"), QStringLiteral(":/pictures/snail.jpg"),
+        QStringLiteral(":/pictures/jaguar.jpg") };
 // One step of the stake's arrows, on the snail.
 const int Stake = 50;
 const int BetLane = 1;
@@ -30,7 +31,8 @@ const QSize ResultRoom(300, 45);
 } // namespace
 
 FloorRace::FloorRace()
-    : m_balance(QString::number(TForm1::StartingBalance)), m_resultFont(resultFont())
+    : m_balance(QString::number(TForm1::StartingBalance)),
+      m_resultFont(resultFont())
 {
     setWindowTitle(QStringLiteral("Form1"));
     QPalette colours = palette();

@@ -8,8 +8,9 @@
 using RaceWindowLayout::RacerSize;
 
 FloorRacer::FloorRacer(const QImage &picture, QWidget *parent)
-    : QWidget(parent), m_scaled(QPixmap::fromImage(picture.scaled(
-                           RacerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
+    : QWidget(parent),
+      m_scaled(QPixmap::fromImage(
+          picture.scaled(RacerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(RacerSize);

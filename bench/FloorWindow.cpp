@@ -37,8 +37,8 @@ QRect arrowHalf(bool upper)
 FloorWindow::FloorWindow()
     : m_grandstand(PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/grandstand.jpg"))),
       m_racers { PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/octopus.jpg")),
-          PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/snail.jpg")),
-          PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/jaguar.jpg")) }
+                 PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/snail.jpg")),
+                 PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/jaguar.jpg")) }
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/futam-32.png")));
@@ -57,12 +57,12 @@ void FloorWindow::paintEvent(QPaintEvent *)
     painter.setFont(windowFont());
     painter.setPen(White);
     painter.drawText(BalanceArea.topLeft() + QPoint(0, painter.fontMetrics().ascent()),
-        QString::number(TForm1::StartingBalance));
+                     QString::number(TForm1::StartingBalance));
     painter.fillRect(StakeBox, White);
     qDrawWinPanel(&painter, StakeBox, palette(), true);
     painter.setPen(Black);
-    painter.drawText(
-        StakeBox.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(StakeBox.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("0"));
     qDrawWinButton(&painter, arrowHalf(true), palette());
     qDrawWinButton(&painter, arrowHalf(false), palette());
 
@@ -81,8 +81,8 @@ void FloorWindow::paintEvent(QPaintEvent *)
     painter.fillRect(ChoiceBox, Black);
     qDrawShadeRect(&painter, ChoiceBox.adjusted(0, 6, 0, 0), palette(), true);
     painter.setPen(Black);
-    painter.drawText(
-        ChoiceBox.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("GroupBox1"));
+    painter.drawText(ChoiceBox.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("GroupBox1"));
     painter.setFont(captionFont(false));
     const QString names[]
         = { QStringLiteral("Polip"), QStringLiteral("Csiga"), QStringLiteral("Jaguár") };
@@ -93,8 +93,8 @@ void FloorWindow::paintEvent(QPaintEvent *)
         painter.setBrush(RadioCircle);
         painter.drawEllipse(QRect(choice.left() + 1, choice.top() + 2, 12, 12));
         painter.setPen(White);
-        painter.drawText(
-            choice.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, names[lane]);
+        painter.drawText(choice.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         names[lane]);
     }
 
     qDrawWinButton(&painter, StartButton, palette());

@@ -52,8 +52,8 @@ void decodeRows(const unsigned char *data, std::size_t size, RowsFor rowsFor)
 
 } // namespace
 
-std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(
-    const unsigned char *data, std::size_t size)
+std::unique_ptr<unsigned char[]> PlainJpegDecoder::decode(const unsigned char *data,
+                                                          std::size_t size)
 {
     std::unique_ptr<unsigned char[]> pixels;
     decodeRows(data, size, [&pixels](const jpeg_decompress_struct &info) {
@@ -69,7 +69,7 @@ QImage PlainJpegDecoder::decodeImage(const unsigned char *data, std::size_t size
     QImage image;
     decodeRows(data, size, [&image](const jpeg_decompress_struct &info) {
         image = QImage(int(info.output_width), int(info.output_height),
-            info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+                       info.quantize_colors ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         if (info.quantize_colors) {
             QList<QRgb> palette(info.actual_number_of_colors);
             for (int i = 0; i < info.actual_number_of_colors; ++i)
@@ -87,6 +87,6 @@ QImage PlainJpegDecoder::decodeFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Cannot read %s", qPrintable(path));
     const QByteArray stream = file.readAll();
-    return decodeImage(
-        reinterpret_cast<const unsigned char *>(stream.constData()), std::size_t(stream.size()));
+    return decodeImage(reinterpret_cast<const unsigned char *>(stream.constData()),
+                       std::size_t(stream.size()));
 }

@@ -80,11 +80,11 @@ int main(int argc, char *argv[])
         streams.push_back(readPicture(name));
     for (std::size_t i = 0; i < streams.size(); ++i) {
         const std::string name = Pictures[i];
-        benchmark::RegisterBenchmark(
-            ("JpegPicture/" + name).c_str(), decodeThroughJpegPicture, streams[i])
+        benchmark::RegisterBenchmark(("JpegPicture/" + name).c_str(), decodeThroughJpegPicture,
+                                     streams[i])
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(
-            ("libjpeg/" + name).c_str(), decodeWithPlainLibjpeg, streams[i])
+        benchmark::RegisterBenchmark(("libjpeg/" + name).c_str(), decodeWithPlainLibjpeg,
+                                     streams[i])
             ->Unit(benchmark::kMicrosecond);
     }
 
@@ -101,12 +101,12 @@ int main(int argc, char *argv[])
         if (found == collector.medians.end() || plainFound == collector.medians.end())
             continue;
         std::printf("  %-10s %8.1f us / %8.1f us = %.3f\n", name, found->second, plainFound->second,
-            found->second / plainFound->second);
+                    found->second / plainFound->second);
         ours += found->second;
         plain += plainFound->second;
     }
     if (plain > 0)
         std::printf("  all four   %8.1f us / %8.1f us = %.3f (target <= 1.05) %s\n", ours, plain,
-            ours / plain, ours / plain <= 1.05 ? "met" : "MISSED");
+                    ours / plain, ours / plain <= 1.05 ? "met" : "MISSED");
     return 0;
 }

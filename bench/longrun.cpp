@@ -31,8 +31,8 @@ bool newGameEnabled(DisplayWatcher &display, xcb_window_t window)
 
 void waitFor(DisplayWatcher &display, const std::function<bool()> &shown, const char *what)
 {
-    if (!display.waitUntil(
-            [&shown](const auto &) { return shown(); }, Clock::now() + milliseconds(30000)))
+    if (!display.waitUntil([&shown](const auto &) { return shown(); },
+                           Clock::now() + milliseconds(30000)))
         throw std::runtime_error(std::string("the game never showed ") + what);
 }
 
@@ -70,12 +70,12 @@ int run(int argc, char *argv[])
         BenchProcess::click(window, RaceWindowLayout::UpArrow);
         BenchProcess::click(window, RaceWindowLayout::Csiga);
         BenchProcess::click(window, RaceWindowLayout::Start);
-        waitFor(
-            display, [&] { return newGameEnabled(display, window); }, "a race's end");
+        const auto raceOver = [&] { return newGameEnabled(display, window); };
+        waitFor(display, raceOver, "a race's end");
         (race == 1 ? afterFirst : afterLast) = game.residentKiB();
         BenchProcess::click(window, RaceWindowLayout::NewGame);
-        waitFor(
-            display, [&] { return !newGameEnabled(display, window); }, "a new game");
+        const auto newGameReady = [&] { return !newGameEnabled(display, window); };
+        waitFor(display, newGameReady, "a new game");
         if (race % 50 == 0) {
             std::printf("  %d races, RSS %.1f MiB\n", race, double(game.residentKiB()) / 1024);
             std::fflush(stdout);

@@ -102,8 +102,8 @@ void settle(DisplayWatcher &display)
     const Clock::time_point giveUp = Clock::now() + milliseconds(3000);
     bool drawn = true;
     while (drawn && Clock::now() < giveUp) {
-        drawn = display.waitUntil(
-            [](const auto &damage) { return !damage.empty(); }, Clock::now() + milliseconds(200));
+        drawn = display.waitUntil([](const auto &damage) { return !damage.empty(); },
+                                  Clock::now() + milliseconds(200));
     }
 }
 
@@ -139,9 +139,10 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
     const Clock::time_point started = Clock::now();
     const QPoint start = RaceWindowLayout::Start;
     BenchProcess startClick(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
-            QString::number(start.x()), QString::number(start.y()), QStringLiteral("click"),
-            QStringLiteral("1") });
+                            { QStringLiteral("mousemove"), QStringLiteral("--window"),
+                              QString::number(window), QString::number(start.x()),
+                              QString::number(start.y()), QStringLiteral("click"),
+                              QStringLiteral("1") });
 
     Samples ticks;
     Clock::time_point lastMove {};
@@ -214,7 +215,7 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
     if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
         throw std::runtime_error(subject->program.toStdString() + " did not close cleanly");
     std::printf("%-12s first frame %7.1f ms, peak RSS %6.1f MiB\n", qPrintable(subject->name),
-        firstFrame, peak);
+                firstFrame, peak);
     std::fflush(stdout);
     if (record) {
         subject->firstFrameMs.add(firstFrame);
@@ -229,8 +230,8 @@ const char *verdict(bool met)
 
 void reportRatio(const char *what, double ratio, double target)
 {
-    std::printf(
-        "  %-22s %6.3f (target <= %.2f) %s\n", what, ratio, target, verdict(ratio <= target));
+    std::printf("  %-22s %6.3f (target <= %.2f) %s\n", what, ratio, target,
+                verdict(ratio <= target));
 }
 
 void reportRatio(const char *what, double ratio)
@@ -247,9 +248,9 @@ void reportRace(const char *name, const RaceFigures &race)
 {
     std::printf("  %-11s %.2f %% of one core (stat: %.2f %%; all races pooled: %.2f %%); ticks "
                 "median %.2f ms, 99th percentile %.2f ms over %zu intervals\n",
-        name, cpuPercent(race), race.cpuShareFromStat.median() * 100,
-        race.cpuSeconds / race.wallSeconds * 100, race.tickMs.median(), race.tickMs.percentile(99),
-        race.tickMs.count());
+                name, cpuPercent(race), race.cpuShareFromStat.median() * 100,
+                race.cpuSeconds / race.wallSeconds * 100, race.tickMs.median(),
+                race.tickMs.percentile(99), race.tickMs.count());
 }
 
 } // namespace
@@ -257,18 +258,20 @@ void reportRace(const char *name, const RaceFigures &race)
 int run(int argc, char *argv[])
 {
     if (argc < 5) {
-        std::fprintf(
-            stderr, "usage: %s GAME BARE-WINDOW FLOOR-WINDOW FLOOR-RACE [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME BARE-WINDOW FLOOR-WINDOW FLOOR-RACE [RUNS]\n",
+                     argv[0]);
         return 2;
     }
     const int runs = argc > 5 ? std::atoi(argv[5]) : 10;
     const QStringList programs = QCoreApplication::arguments();
     Subject game { QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {} };
     Subject bare { QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {} };
-    Subject floorWindow { QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {},
-        {}, {} };
-    Subject floorRace { QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {},
-        {} };
+    Subject floorWindow {
+        QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {}, {}, {}
+    };
+    Subject floorRace {
+        QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {}, {}
+    };
     Subject *const subjects[] = { &game, &bare, &floorWindow, &floorRace };
     constexpr int subjectCount = 4;
 
@@ -296,25 +299,25 @@ int run(int argc, char *argv[])
 
     std::printf("\n%d runs each; medians\n", runs);
     std::printf("first complete frame: game %.1f ms, bare %.1f ms, floor window %.1f ms\n",
-        gameFrame, bareFrame, floorFrame);
+                gameFrame, bareFrame, floorFrame);
     reportRatio("game / bare", gameFrame / bareFrame, 1.30);
     reportRatio("floor window / bare", floorFrame / bareFrame);
     reportRatio("game / floor window", gameFrame / floorFrame, 1.10);
     std::printf("peak RSS: game %.1f MiB, bare %.1f MiB, floor window %.1f MiB, floor race %.1f "
                 "MiB; game - bare %.1f MiB (target <= 10) %s\n",
-        game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),
-        floorRace.peakMiB.median(), memoryExtra, verdict(memoryExtra <= 10));
+                game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),
+                floorRace.peakMiB.median(), memoryExtra, verdict(memoryExtra <= 10));
     // The bare window runs no race, and waits at no CPU at all: a race's share of one core is
     // held against an absolute target instead.
     std::printf("race CPU, from the Start click to the result on screen:\n");
     reportRace("game", game.race);
     reportRace("floor race", floorRace.race);
-    std::printf(
-        "  game share of one core %.2f %% (target <= 2 %%) %s\n", gameCpu, verdict(gameCpu <= 2));
+    std::printf("  game share of one core %.2f %% (target <= 2 %%) %s\n", gameCpu,
+                verdict(gameCpu <= 2));
     reportRatio("game / floor race", gameCpu / floorCpu, 1.15);
     std::printf("tick interval, game: median %.2f ms, 99th percentile %.2f ms "
                 "(target 20 +- 0.5, <= 25) %s\n",
-        tickMedian, tickP99, verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
+                tickMedian, tickP99, verdict(std::abs(tickMedian - 20) <= 0.5 && tickP99 <= 25));
     return 0;
 }
 int main(int argc, char *argv[])

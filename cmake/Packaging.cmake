@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The Debian package: cpack --preset package, after the build of the same preset (see README).
-set(CPACK_GENERATOR DEB)
+# The Debian package: cpack --preset package, after the build of the same preset (see README);
+# on Windows the installer, which tools/build-windows makes.
 set(CPACK_PACKAGE_VENDOR "Futam developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "betting game with an octopus, a snail and a jaguar")
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
+    return()
+endif()
+set(CPACK_GENERATOR DEB)
 # Who answers for the package is the packager's to say; the default is plainly no address.
 set(FUTAM_PACKAGE_MAINTAINER "Futam developers <futam@example.invalid>" CACHE STRING
     "The Debian package's Maintainer field: a name and a mail address in angle brackets")
@@ -9,7 +15,6 @@ set(CPACK_PACKAGE_CONTACT "${FUTAM_PACKAGE_MAINTAINER}")
 if(FUTAM_HOMEPAGE)
     set(CPACK_PACKAGE_HOMEPAGE_URL "${FUTAM_HOMEPAGE}")
 endif()
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "betting game with an octopus, a snail and a jaguar")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Three cartoon animals race along three black lanes in front of an old
 photograph of a crowded grandstand, and you bet forints on one of them.

@@ -2,7 +2,8 @@
 #include "Exception.h"
 
 Exception::Exception(QString message)
-    : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
+    : m_message(std::move(message)),
+      m_utf8(m_message.toUtf8()) { }
 
 const char *Exception::what() const noexcept
 {

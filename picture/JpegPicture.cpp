@@ -98,8 +98,8 @@ struct Header
     int components;
 };
 
-void readHeader(
-    Decompressor *decompressor, const unsigned char *data, unsigned long size, Header *header)
+void readHeader(Decompressor *decompressor, const unsigned char *data, unsigned long size,
+                Header *header)
 {
     prepare(decompressor);
     if (setjmp(decompressor->error.jump))
@@ -158,7 +158,7 @@ bool allocate(QImage *image, const jpeg_decompress_struct &info, char *message) 
         || bytes > JpegPicture::MaximumImageBytes;
     if (tooLarge) {
         std::snprintf(message, JMSG_LENGTH_MAX, "Picture of %u x %u pixels is too large to decode",
-            info.output_width, info.output_height);
+                      info.output_width, info.output_height);
         return false;
     }
     try {
@@ -168,8 +168,8 @@ bool allocate(QImage *image, const jpeg_decompress_struct &info, char *message) 
     }
     if (image->isNull()) {
         std::snprintf(message, JMSG_LENGTH_MAX,
-            "Not enough memory to decode a picture of %u x %u pixels", info.output_width,
-            info.output_height);
+                      "Not enough memory to decode a picture of %u x %u pixels", info.output_width,
+                      info.output_height);
         return false;
     }
     return true;
@@ -196,7 +196,7 @@ bool takePalette(QImage *image, const jpeg_decompress_struct &info, char *messag
 }
 
 void decode(Decompressor *decompressor, const unsigned char *data, unsigned long size,
-    JpegPicture::ColourOutput colourOutput, QImage *image)
+            JpegPicture::ColourOutput colourOutput, QImage *image)
 {
     prepare(decompressor);
     if (setjmp(decompressor->error.jump))
@@ -241,12 +241,13 @@ const unsigned char *bytes(const QByteArray &stream)
 } // namespace
 
 JpegPicture::JpegPicture(QByteArray stream, ColourOutput colourOutput)
-    : m_stream(std::move(stream)), m_colourOutput(colourOutput)
+    : m_stream(std::move(stream)),
+      m_colourOutput(colourOutput)
 {
     Decompressor decompressor {};
     Header header {};
-    readHeader(
-        &decompressor, bytes(m_stream), static_cast<unsigned long>(m_stream.size()), &header);
+    readHeader(&decompressor, bytes(m_stream), static_cast<unsigned long>(m_stream.size()),
+               &header);
     m_size = QSize(int(header.width), int(header.height));
     m_components = header.components;
 }
@@ -273,7 +274,7 @@ const QImage &JpegPicture::image() const
     Decompressor decompressor {};
     try {
         decode(&decompressor, bytes(m_stream), static_cast<unsigned long>(m_stream.size()),
-            m_colourOutput, &decoded);
+               m_colourOutput, &decoded);
     } catch (const Exception &failure) {
         m_failed = true;
         m_failure = failure.message();

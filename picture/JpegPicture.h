@@ -27,8 +27,8 @@ public:
     explicit JpegPicture(QByteArray stream, ColourOutput colourOutput = ColourOutput::TrueColour);
 
     // Reads a whole Qt resource (or file); throws Exception if it cannot be read.
-    static JpegPicture fromResource(
-        const QString &path, ColourOutput colourOutput = ColourOutput::TrueColour);
+    static JpegPicture fromResource(const QString &path,
+                                    ColourOutput colourOutput = ColourOutput::TrueColour);
 
     QSize size() const { return m_size; }
     int components() const { return m_components; }

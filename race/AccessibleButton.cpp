@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 AccessibleButton::AccessibleButton(QAbstractButton *button, const QString &language)
-    : QAccessibleWidget(
-        button, button->isCheckable() ? QAccessible::RadioButton : QAccessible::Button),
+    : QAccessibleWidget(button,
+                        button->isCheckable() ? QAccessible::RadioButton : QAccessible::Button),
       m_language(language)
 {
-    addControllingSignal(
-        button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
+    addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)")
+                                               : QStringLiteral("clicked()"));
 }
 
 void *AccessibleButton::interface_cast(QAccessible::InterfaceType type)
@@ -40,8 +40,8 @@ QAccessible::State AccessibleButton::state() const
     return state;
 }
 
-QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> AccessibleButton::relations(
-    QAccessible::Relation match) const
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+AccessibleButton::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
     related.removeIf([](const std::pair<QAccessibleInterface *, QAccessible::Relation> &relation) {

@@ -17,8 +17,8 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override;
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

@@ -73,7 +73,7 @@ void drawAtScaleOne(const QStyleOption *option, QPainter *painter, Draw draw)
 CrispBevelStyle::CrispBevelStyle(QStyle *base) : QProxyStyle(base) { }
 
 void CrispBevelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-    QPainter *painter, const QWidget *widget) const
+                                    QPainter *painter, const QWidget *widget) const
 {
     if (!isBevel(element) || !scalesByWholePixels(painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -85,7 +85,7 @@ void CrispBevelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 }
 
 void CrispBevelStyle::drawControl(ControlElement element, const QStyleOption *option,
-    QPainter *painter, const QWidget *widget) const
+                                  QPainter *painter, const QWidget *widget) const
 {
     // A framed panel's frame alone: its contents are painted separately.
     if (element != CE_ShapedFrame || !scalesByWholePixels(painter)) {

@@ -17,7 +17,7 @@ public:
     explicit CrispBevelStyle(QStyle *base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-        const QWidget *widget = nullptr) const override;
+                       const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-        const QWidget *widget = nullptr) const override;
+                     const QWidget *widget = nullptr) const override;
 };

@@ -6,7 +6,9 @@
 #include "EmbeddedFonts.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace {
@@ -20,6 +22,11 @@ void useCrispStyle()
         return;
     set = true;
     QApplication::setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+    // The colours the window does not set itself (bevel shades, disabled text) are the style's
+    // own on every desktop, as the design's fixed ones are: Windows would otherwise give its
+    // system colours.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QApplication::setPalette(QApplication::style()->standardPalette());
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace

@@ -55,8 +55,8 @@ void PictureBox::prepareScaled()
         // Once the picture covers the box, nothing of the strip beneath shows through, and Qt
         // need not paint the strip under a racer each time it moves.
         const QSizeF covered = m_scaled.deviceIndependentSize();
-        setAttribute(
-            Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
+        setAttribute(Qt::WA_OpaquePaintEvent,
+                     covered.width() >= width() && covered.height() >= height());
     } catch (const Exception &error) {
         m_failed = true;
         // A message box must not open inside a paint: raise the error once

@@ -2,13 +2,17 @@
 #include "ReadOnlyEdit.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 
 namespace {
 
 // QLineEdit leaves this much room between its contents' edge and the first character.
 constexpr int TextMargin = 2;
+// Inside the sunken two-pixel frame, with a pixel to spare around the text.
+constexpr int FocusInset = 3;
 
 } // namespace
 
@@ -42,4 +46,32 @@ void ReadOnlyEdit::focusInEvent(QFocusEvent *event)
     // rest of its focus handling (the cursor, the style's focus frame).
     QFocusEvent plain(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&plain);
+    update();
+}
+
+void ReadOnlyEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    update();
+}
+
+void ReadOnlyEdit::setFocusCueShown(bool shown)
+{
+    if (shown == m_focusCueShown)
+        return;
+    m_focusCueShown = shown;
+    update();
+}
+
+void ReadOnlyEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!m_focusCueShown || !hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

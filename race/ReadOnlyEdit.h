@@ -5,7 +5,8 @@
 
 // A one-line display the player cannot type into. Its text is not selected
 // when focus arrives, so it does not light up when focus moves on from a
-// button that the game has just disabled.
+// button that the game has just disabled. Its focus is drawn as the classic
+// dotted rectangle, once the player has used the keyboard (setFocusCueShown()).
 class ReadOnlyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -13,9 +14,15 @@ class ReadOnlyEdit : public QLineEdit
 public:
     explicit ReadOnlyEdit(QWidget *parent = nullptr);
 
+    void setFocusCueShown(bool shown);
     // Where the character at offset is drawn, in the edit's coordinates; empty past the end.
     QRect characterRect(int offset) const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_focusCueShown = false;
 };

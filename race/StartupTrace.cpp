@@ -2,13 +2,43 @@
 #include "StartupTrace.h"
 
 #include <cstdio>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <ctime>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
+#endif
 
 namespace {
+
+#ifdef _WIN32
+
+// Windows gives the process's creation time on the system clock, in 100 ns steps.
+double seconds(const FILETIME &time)
+{
+    const ULARGE_INTEGER steps { { time.dwLowDateTime, time.dwHighDateTime } };
+    return double(steps.QuadPart) / 1e7;
+}
+
+double startedSeconds()
+{
+    FILETIME created {}, exited {}, kernel {}, user {};
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    return seconds(created);
+}
+
+double nowSeconds()
+{
+    FILETIME now {};
+    GetSystemTimePreciseAsFileTime(&now);
+    return seconds(now);
+}
+
+#else
 
 // The kernel counts a process's start in clock ticks since boot, on the boot-time clock.
 double startedSeconds()
@@ -22,13 +52,19 @@ double startedSeconds()
     return std::stod(line.substr(field)) / double(sysconf(_SC_CLK_TCK));
 }
 
+double nowSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+#endif
+
 } // namespace
 
 void StartupTrace::print(const char *what)
 {
     static const double started = startedSeconds();
-    timespec now {};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double seconds = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-    std::fprintf(stderr, "futam trace %8.2f ms %s\n", (seconds - started) * 1000, what);
+    std::fprintf(stderr, "futam trace %8.2f ms %s\n", (nowSeconds() - started) * 1000, what);
 }

@@ -3,6 +3,7 @@
 
 #include "Announcer.h"
 #include "GameSetup.h"
+#include "HelpDialog.h"
 #include "Languages.h"
 #include "PictureBox.h"
 #include "RandomSource.h"
@@ -10,6 +11,8 @@
 #include "ui_raceUnit1.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 
 #include <chrono>
 #include <cstdint>
@@ -52,7 +55,9 @@ unsigned int clockSeed()
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_random(std::move(random)),
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TForm1>()),
+      m_random(std::move(random)),
       m_announcer(new Announcer(this))
 {
     StartupTrace::mark("window construction");
@@ -67,8 +72,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // Designer keeps only the size of a window; it opens at the screen's top-left.
     move(0, 0);
     m_lanes = { { { m_ui->Image2, m_ui->Shape1, m_ui->RadioButton1 },
-        { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
-        { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
+                  { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
+                  { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
 
     // A choice's colour fills its background only; buttons paint their background from the
     // Button role, which the style also uses for a disabled radio circle.
@@ -84,16 +89,29 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // A choice counts when it becomes checked, whether by a click, a key or a screen
     // reader's toggle, which checks it without a click.
     for (const Lane &lane : m_lanes) {
-        connect(
-            lane.choice, &QRadioButton::toggled, this, [this, choice = lane.choice](bool checked) {
-                if (!checked)
-                    return;
-                RadioButton1Click();
-                announceChoice(choice);
-            });
+        connect(lane.choice, &QRadioButton::toggled, this,
+                [this, choice = lane.choice](bool checked) {
+                    if (!checked)
+                        return;
+                    RadioButton1Click();
+                    announceChoice(choice);
+                });
     }
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+
+    // The keys a player of the classic desktop expects besides those the controls take. A click
+    // on a disabled New Game does nothing, and the window closes as its close button closes it.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated,
+            m_ui->BitBtn2, &QAbstractButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &TForm1::showHelp);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
 
     m_random->seed(clockSeed());
     Balance = StartingBalance;
@@ -112,6 +130,67 @@ bool TForm1::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(watched, *static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A key pressed on one of the controls: true when the window has dealt with it.
+bool TForm1::handleKey(QObject *control, const QKeyEvent &key)
+{
+    showFocusCues();
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const bool up = key.key() == Qt::Key_Up || key.key() == Qt::Key_Left;
+    const bool down = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right;
+    // The stake box steps the stake as its arrows do, and not while they are closed.
+    if (control == m_ui->Edit1 && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
+        if (m_ui->UpDown1->isEnabled())
+            m_ui->UpDown1->step(up ? +1 : -1);
+        return true;
+    }
+    if (control == m_ui->BitBtn1 || control == m_ui->BitBtn2) {
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+            return false;
+        static_cast<QPushButton *>(control)->click();
+        return true;
+    }
+    for (int lane = 0; lane < int(m_lanes.size()); ++lane) {
+        if (control == m_lanes[lane].choice && (up || down)) {
+            chooseNeighbour(lane, up ? -1 : +1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// As on the classic desktop, an arrow key in the group of choices goes round the group and
+// chooses the one it reaches.
+void TForm1::chooseNeighbour(int lane, int direction)
+{
+    const int count = int(m_lanes.size());
+    QRadioButton *next = m_lanes[(lane + direction + count) % count].choice;
+    next->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    next->click();
+}
+
+// The stake box and its arrows show their focus from the first key on, as the classic desktop
+// shows focus only to a player who uses the keyboard; until then the window is as it always was.
+void TForm1::showFocusCues()
+{
+    m_ui->Edit1->setFocusCueShown(true);
+    m_ui->UpDown1->setFocusCueShown(true);
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpDialog(this);
+    m_help->showBeside(this);
+}
+
 void TForm1::UpDown1Click()
 {
     const int stake = m_ui->UpDown1->position();
@@ -120,7 +199,7 @@ void TForm1::UpDown1Click()
     m_ui->GroupBox1->setEnabled(true);
     // The arrows say the stake themselves; the balance is told after them.
     m_announcer->announce({ { m_ui->Label1->accessibleName(), Languages::game() },
-        { m_ui->Label1->text(), Languages::game() } });
+                            { m_ui->Label1->text(), Languages::game() } });
 }
 
 void TForm1::RadioButton1Click()
@@ -202,13 +281,14 @@ void TForm1::settle(const QString &result, QColor colour, std::int32_t change, c
     m_ui->Label2->setAccessibleDescription(
         winner ? tr("%1 nyert.").arg(winner->racer->accessibleName()) : QString());
     m_announcer->announce({ { result + QLatin1Char('.'), Languages::game() },
-        { m_ui->Label2->accessibleDescription(), Languages::accessibleTexts() },
-        { m_ui->Label1->text(), Languages::game() } });
+                            { m_ui->Label2->accessibleDescription(), Languages::accessibleTexts() },
+                            { m_ui->Label1->text(), Languages::game() } });
 }
 
 void TForm1::announceChoice(const QRadioButton *choice)
 {
-    m_announcer->announce({ { tr("Erre fogadsz:"), Languages::accessibleTexts() },
-        { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
+    m_announcer->announce(
+        { { tr("Erre fogadsz:"), Languages::accessibleTexts() },
+          { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
             Languages::game() } });
 }

@@ -9,7 +9,9 @@
 #include <memory>
 
 class Announcer;
+class HelpDialog;
 class PictureBox;
+class QKeyEvent;
 class QRadioButton;
 class RandomSource;
 class RectangleShape;
@@ -47,8 +49,12 @@ public slots:
     void BitBtn2Click();
     void Timer1Timer();
 
+    // The rules, the keys and what the game is made of, in a window beside this one (F1).
+    void showHelp();
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Lane
@@ -60,6 +66,9 @@ private:
 
     void settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner);
     void announceChoice(const QRadioButton *choice);
+    bool handleKey(QObject *control, const QKeyEvent &key);
+    void chooseNeighbour(int lane, int direction);
+    void showFocusCues();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     QTimer Timer1;
@@ -68,4 +77,5 @@ private:
     Announcer *m_announcer;
     std::int32_t Balance = 0;
     std::int32_t WinLane = 0;
+    HelpDialog *m_help = nullptr;
 };

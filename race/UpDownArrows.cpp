@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "UpDownArrows.h"
 
+#include "ArrowButton.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QToolButton>
 
 #include <algorithm>
 
-namespace {
-
-QToolButton *makeArrow(Qt::ArrowType type, QWidget *parent)
-{
-    auto *arrow = new QToolButton(parent);
-    arrow->setArrowType(type);
-    arrow->setAutoRepeat(true);
-    arrow->setFocusPolicy(Qt::NoFocus);
-    return arrow;
-}
-
-} // namespace
-
 UpDownArrows::UpDownArrows(QWidget *parent)
-    : QWidget(parent), m_up(makeArrow(Qt::UpArrow, this)), m_down(makeArrow(Qt::DownArrow, this))
+    : QWidget(parent),
+      m_up(new ArrowButton(Qt::UpArrow, this)),
+      m_down(new ArrowButton(Qt::DownArrow, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
@@ -50,6 +40,29 @@ void UpDownArrows::setPosition(int position)
     }
 }
 
+QToolButton *UpDownArrows::upArrow() const
+{
+    return m_up;
+}
+
+QToolButton *UpDownArrows::downArrow() const
+{
+    return m_down;
+}
+
+void UpDownArrows::setFocusCueShown(bool shown)
+{
+    m_focusCueShown = shown;
+    showFocus();
+}
+
+void UpDownArrows::showFocus()
+{
+    const bool shown = m_focusCueShown && hasFocus();
+    m_up->setFocusShown(shown);
+    m_down->setFocusShown(shown);
+}
+
 QString UpDownArrows::upArrowAccessibleName() const
 {
     return m_up->accessibleName();
@@ -68,6 +81,18 @@ QString UpDownArrows::downArrowAccessibleName() const
 void UpDownArrows::setDownArrowAccessibleName(const QString &name)
 {
     m_down->setAccessibleName(name);
+}
+
+void UpDownArrows::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    showFocus();
+}
+
+void UpDownArrows::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    showFocus();
 }
 
 void UpDownArrows::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class ArrowButton;
 class QToolButton;
 
 // A bare vertical pair of arrows holding a position between a minimum and a
@@ -19,7 +20,7 @@ class UpDownArrows : public QWidget
     Q_PROPERTY(
         QString upArrowAccessibleName READ upArrowAccessibleName WRITE setUpArrowAccessibleName)
     Q_PROPERTY(QString downArrowAccessibleName READ downArrowAccessibleName WRITE
-            setDownArrowAccessibleName)
+                   setDownArrowAccessibleName)
 
 public:
     explicit UpDownArrows(QWidget *parent = nullptr);
@@ -38,21 +39,29 @@ public:
     QString downArrowAccessibleName() const;
     void setDownArrowAccessibleName(const QString &name);
 
-    QToolButton *upArrow() const { return m_up; }
-    QToolButton *downArrow() const { return m_down; }
+    // Moves the position by one increment up (+1) or down (-1), as a click on
+    // that arrow does.
+    void step(int direction);
+    void setFocusCueShown(bool shown);
+
+    QToolButton *upArrow() const;
+    QToolButton *downArrow() const;
 
 signals:
     void clicked();
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void step(int direction);
+    void showFocus();
 
-    QToolButton *m_up;
-    QToolButton *m_down;
+    ArrowButton *m_up;
+    ArrowButton *m_down;
+    bool m_focusCueShown = false;
     int m_minimum = 0;
     int m_maximum = 100;
     int m_increment = 1;

@@ -26,8 +26,8 @@ bool AccessibleRaceWindow::find()
     return true;
 }
 
-AccessibleRaceWindow::Node AccessibleRaceWindow::control(
-    const QString &parent, const QString &name) const
+AccessibleRaceWindow::Node AccessibleRaceWindow::control(const QString &parent,
+                                                         const QString &name) const
 {
     for (const Entry &entry : m_tree) {
         if (entry.parent == parent && entry.name == name)
@@ -80,7 +80,7 @@ void AccessibleRaceWindow::betAndRace(QString *result) const
     QTRY_VERIFY_WITH_TIMEOUT(atspi.hasState(newGame, AtSpiClient::Sensitive), 15000);
     *result = atspi.text(control("Form1", "Eredmény"));
     QVERIFY2(*result == QStringLiteral("Nyertél") || *result == QStringLiteral("Vesztettél"),
-        qPrintable(*result));
+             qPrintable(*result));
     const QString left = *result == QStringLiteral("Nyertél") ? "1150" : "850";
     QCOMPARE(atspi.text(balance), left + QStringLiteral(" Forintod maradt"));
 }

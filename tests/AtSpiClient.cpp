@@ -39,7 +39,7 @@ AtSpiClient::~AtSpiClient()
 }
 
 QDBusMessage AtSpiClient::call(const Node &node, const char *interface, const char *method,
-    const QVariantList &arguments) const
+                               const QVariantList &arguments) const
 {
     QDBusMessage message = QDBusMessage::createMethodCall(
         node.service, node.path, QLatin1String(interface), QLatin1String(method));
@@ -50,7 +50,7 @@ QDBusMessage AtSpiClient::call(const Node &node, const char *interface, const ch
 QVariant AtSpiClient::property(const Node &node, const char *interface, const char *name) const
 {
     const QDBusMessage reply = call(node, "org.freedesktop.DBus.Properties", "Get",
-        { QLatin1String(interface), QLatin1String(name) });
+                                    { QLatin1String(interface), QLatin1String(name) });
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
     return reply.arguments().first().value<QDBusVariant>().variant();
@@ -147,9 +147,10 @@ QVariant AtSpiClient::value(const Node &node, const char *name) const
 
 bool AtSpiClient::setValue(const Node &node, double value) const
 {
-    const QDBusMessage reply = call(node, "org.freedesktop.DBus.Properties", "Set",
-        { QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
-            QVariant::fromValue(QDBusVariant(value)) });
+    const QDBusMessage reply
+        = call(node, "org.freedesktop.DBus.Properties", "Set",
+               { QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+                 QVariant::fromValue(QDBusVariant(value)) });
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 

@@ -71,7 +71,7 @@ public:
 
 private:
     QDBusMessage call(const Node &node, const char *interface, const char *method,
-        const QVariantList &arguments = {}) const;
+                      const QVariantList &arguments = {}) const;
     QVariant property(const Node &node, const char *interface, const char *name) const;
 
     QDBusConnection m_bus;

@@ -33,11 +33,11 @@ bool GameLauncher::start(const Options &options)
     m_game.setProcessEnvironment(environment);
     // A sanitizer's or memcheck's report goes to stderr.
     if (options.keepErrors)
-        m_game.setProcessChannelMode(
-            options.forwardOutput ? QProcess::ForwardedOutputChannel : QProcess::SeparateChannels);
+        m_game.setProcessChannelMode(options.forwardOutput ? QProcess::ForwardedOutputChannel
+                                                           : QProcess::SeparateChannels);
     else
-        m_game.setProcessChannelMode(
-            options.forwardOutput ? QProcess::ForwardedChannels : QProcess::ForwardedErrorChannel);
+        m_game.setProcessChannelMode(options.forwardOutput ? QProcess::ForwardedChannels
+                                                           : QProcess::ForwardedErrorChannel);
     endWithTest(m_game);
 
     const QString game = options.program.isEmpty() ? QStringLiteral(FUTAM_BINARY) : options.program;

@@ -60,7 +60,7 @@ inline QStringList filesUnder(const QString &folder)
 {
     QStringList files;
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+                         QDirIterator::Subdirectories);
     while (entries.hasNext())
         files << entries.next();
     return files;

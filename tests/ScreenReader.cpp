@@ -60,8 +60,8 @@ bool ScreenReader::writeSettings()
           "GenericMaxChunkLength 10000\n";
     return writeFile(home + QStringLiteral("/.libao"), "default_driver=null\n")
         && writeFile(home + QStringLiteral("/config/speech-dispatcher/speechd.conf"), speechd)
-        && writeFile(
-            home + QStringLiteral("/config/speech-dispatcher/modules/transcript.conf"), module)
+        && writeFile(home + QStringLiteral("/config/speech-dispatcher/modules/transcript.conf"),
+                     module)
         && writeFile(QString::fromUtf8(transcript), {});
 }
 
@@ -97,9 +97,9 @@ bool ScreenReader::start(int timeoutMs)
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca-output.txt")));
     endWithTest(m_orca);
     m_orca.start(Orca,
-        { QStringLiteral("--replace"),
-            QStringLiteral("--debug-file=%1")
-                .arg(m_home.filePath(QStringLiteral("orca-debug.txt"))) });
+                 { QStringLiteral("--replace"),
+                   QStringLiteral("--debug-file=%1")
+                       .arg(m_home.filePath(QStringLiteral("orca-debug.txt"))) });
     if (!m_orca.waitForStarted()) {
         m_error = QStringLiteral("cannot start Orca: %1").arg(m_orca.errorString());
         return false;

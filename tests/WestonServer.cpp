@@ -50,12 +50,13 @@ bool WestonServer::start()
     endWithTest(m_server);
     // --no-config: no weston.ini of the user's; --idle-time=0: the screen
     // never fades out on a slow run.
-    m_server.start(QStringLiteral("weston"),
+    m_server.start(
+        QStringLiteral("weston"),
         { "--backend=headless-backend.so", "--use-pixman",
-            QStringLiteral("--width=%1").arg(m_screen.width()),
-            QStringLiteral("--height=%1").arg(m_screen.height()), "--socket=" + SocketName,
-            "--no-config", "--idle-time=0", "--debug",
-            QStringLiteral("--modules=%1").arg(QStringLiteral(FUTAM_WESTON_CLOSE_MODULE)) });
+          QStringLiteral("--width=%1").arg(m_screen.width()),
+          QStringLiteral("--height=%1").arg(m_screen.height()), "--socket=" + SocketName,
+          "--no-config", "--idle-time=0", "--debug",
+          QStringLiteral("--modules=%1").arg(QStringLiteral(FUTAM_WESTON_CLOSE_MODULE)) });
     if (!m_server.waitForStarted()) {
         m_error = QStringLiteral("cannot start weston: ") + m_server.errorString();
         return false;
@@ -202,7 +203,7 @@ QString WestonServer::log() const
 }
 
 QByteArray WestonServer::runClient(const QString &program, const QStringList &arguments,
-    const QProcessEnvironment &environment) const
+                                   const QProcessEnvironment &environment) const
 {
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -58,7 +58,7 @@ public:
 
 private:
     QByteArray runClient(const QString &program, const QStringList &arguments,
-        const QProcessEnvironment &environment) const;
+                         const QProcessEnvironment &environment) const;
     QByteArray debugStream(const QString &scope) const;
 
     QSize m_screen;

@@ -23,7 +23,7 @@ quint32 X11Session::findWindow(const QString &title, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QStringList arguments { "search", "--onlyvisible", "--name",
-        QStringLiteral("^%1$").arg(title) };
+                                  QStringLiteral("^%1$").arg(title) };
     do {
         const QList<QByteArray> ids = run("xdotool", arguments).split('\n');
         if (!ids.first().isEmpty())
@@ -33,19 +33,31 @@ quint32 X11Session::findWindow(const QString &title, int timeoutMs)
     return 0;
 }
 
+QString X11Session::title(quint32 window)
+{
+    // xprop prints: _NET_WM_NAME(UTF8_STRING) = "the title"
+    const QByteArray line
+        = run("xprop", { "-id", QString::number(window), "-notype", "_NET_WM_NAME" }).trimmed();
+    const qsizetype open = line.indexOf('"');
+    if (open < 0 || !line.endsWith('"'))
+        return {};
+    return QString::fromUtf8(line.mid(open + 1, line.size() - open - 2));
+}
+
 QImage X11Session::screenshot(quint32 window)
 {
     return QImage::fromData(run("import", { "-window", QString::number(window), "png:-" }), "PNG")
         .convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> X11Session::waitForScreenshot(
-    quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs)
+std::optional<QImage>
+X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QImage &)> &shows,
+                              int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         // No picture at all is no state of the window's.
-        const QImage shot = screenshot(window);
+        QImage shot = screenshot(window);
         if (!shot.isNull() && shows(shot))
             return shot;
         QTest::qWait(50);
@@ -53,11 +65,16 @@ std::optional<QImage> X11Session::waitForScreenshot(
     return std::nullopt;
 }
 
+QByteArray X11Session::windowProcess(quint32 window)
+{
+    return run("xdotool", { "getwindowpid", QString::number(window) }).trimmed();
+}
+
 void X11Session::click(quint32 window, QPoint at)
 {
     run("xdotool",
         { "mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
-            QString::number(at.y()), "click", "1" });
+          QString::number(at.y()), "click", "1" });
 }
 
 void X11Session::focus(quint32 window)

@@ -19,6 +19,10 @@ public:
     // The id of the visible top-level window with exactly this title, or 0
     // when none appears within the timeout.
     static quint32 findWindow(const QString &title, int timeoutMs = 30000);
+    // The window's title as the desktop shows it (_NET_WM_NAME, in UTF-8; the
+    // title that findWindow() matches is the older WM_NAME, which Qt writes in
+    // Latin-1 and so garbles a title outside it).
+    static QString title(quint32 window);
     // The window's client area as it is on the screen now.
     static QImage screenshot(quint32 window);
     // Screenshots until one shows what is asked, judging each shot once (the
@@ -26,8 +30,11 @@ public:
     // time is up. QTRY_VERIFY counts its 50 ms steps instead of the time, and
     // a screenshot can take a good part of a second, so it would wait many
     // times its timeout.
-    static std::optional<QImage> waitForScreenshot(
-        quint32 window, const std::function<bool(const QImage &)> &shows, int timeoutMs = 10000);
+    static std::optional<QImage> waitForScreenshot(quint32 window,
+                                                   const std::function<bool(const QImage &)> &shows,
+                                                   int timeoutMs = 10000);
+    // The id of the process that owns the window, as it says itself (_NET_WM_PID), or nothing.
+    static QByteArray windowProcess(quint32 window);
     static void click(quint32 window, QPoint at);
     // Gives the window the input focus, as a window manager does when it opens.
     static void focus(quint32 window);
@@ -41,6 +48,6 @@ public:
     static void destroyWindow(quint32 window);
 
 private:
-    static QByteArray run(
-        const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+    static QByteArray run(const QString &program, const QStringList &arguments,
+                          int timeoutMs = 10000);
 };

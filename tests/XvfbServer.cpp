@@ -26,17 +26,17 @@ bool XvfbServer::start()
     // leaves, and refuses a client that connects just then, which a loaded
     // machine makes likely.
     m_server.start(QStringLiteral("Xvfb"),
-        { "-displayfd", "1", "-screen", "0",
-            QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()), "-nolisten",
-            "tcp", "-noreset" });
+                   { "-displayfd", "1", "-screen", "0",
+                     QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+                     "-nolisten", "tcp", "-noreset" });
     if (!m_server.waitForStarted()) {
         m_error = QStringLiteral("cannot start Xvfb: ") + m_server.errorString();
         return false;
     }
     // Xvfb writes the display's number once it takes clients.
     const QDeadlineTimer deadline(StartTimeoutMs);
-    while (
-        !m_server.canReadLine() && m_server.state() == QProcess::Running && !deadline.hasExpired())
+    while (!m_server.canReadLine() && m_server.state() == QProcess::Running
+           && !deadline.hasExpired())
         m_server.waitForReadyRead(100);
     const QByteArray number = m_server.readLine().trimmed();
     if (number.isEmpty()) {

@@ -115,44 +115,44 @@ void TestAccessibility::controlIsNamedWithItsRoleAndState_data()
     row({ .tag = "Image4", .parent = "Harmadik pálya", .name = "Jaguár", .role = "graphic" });
     row({ .tag = "Shape3", .parent = "Harmadik pálya", .name = "Célvonal", .role = "graphic" });
     row({ .tag = "BitBtn1",
-        .name = "Start",
-        .role = "push button",
-        .sensitive = false,
-        .focusable = true });
+          .name = "Start",
+          .role = "push button",
+          .sensitive = false,
+          .focusable = true });
     row({ .tag = "BitBtn2",
-        .name = "New Game",
-        .role = "push button",
-        .sensitive = false,
-        .focusable = true });
+          .name = "New Game",
+          .role = "push button",
+          .sensitive = false,
+          .focusable = true });
     row({ .tag = "Edit1", .name = "Tét", .role = "text", .focusable = true });
     row({ .tag = "UpDown1", .name = "Tét állítása", .role = "spin box", .focusable = true });
     row({ .tag = "up arrow",
-        .parent = "Tét állítása",
-        .name = "Tét növelése",
-        .role = "push button" });
+          .parent = "Tét állítása",
+          .name = "Tét növelése",
+          .role = "push button" });
     row({ .tag = "down arrow",
-        .parent = "Tét állítása",
-        .name = "Tét csökkentése",
-        .role = "push button" });
+          .parent = "Tét állítása",
+          .name = "Tét csökkentése",
+          .role = "push button" });
     row({ .tag = "GroupBox1", .name = "Választott állat", .role = "panel", .sensitive = false });
     row({ .tag = "RadioButton1",
-        .parent = "Választott állat",
-        .name = "Polip",
-        .role = "radio button",
-        .sensitive = false,
-        .focusable = true });
+          .parent = "Választott állat",
+          .name = "Polip",
+          .role = "radio button",
+          .sensitive = false,
+          .focusable = true });
     row({ .tag = "RadioButton2",
-        .parent = "Választott állat",
-        .name = "Csiga",
-        .role = "radio button",
-        .sensitive = false,
-        .focusable = true });
+          .parent = "Választott állat",
+          .name = "Csiga",
+          .role = "radio button",
+          .sensitive = false,
+          .focusable = true });
     row({ .tag = "RadioButton3",
-        .parent = "Választott állat",
-        .name = "Jaguár",
-        .role = "radio button",
-        .sensitive = false,
-        .focusable = true });
+          .parent = "Választott állat",
+          .name = "Jaguár",
+          .role = "radio button",
+          .sensitive = false,
+          .focusable = true });
 }
 
 void TestAccessibility::controlIsNamedWithItsRoleAndState()

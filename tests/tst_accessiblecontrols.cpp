@@ -138,8 +138,8 @@ void TestAccessibleControls::labelTextFollowsItsCaption()
     game.clickUp();
     QCOMPARE(text->characterCount(), 3);
     QCOMPARE(text->text(0, 3), QStringLiteral("950"));
-    QCOMPARE(
-        accessibleOf(game.balanceLabel())->text(QAccessible::Name), QStringLiteral("Egyenleg"));
+    QCOMPARE(accessibleOf(game.balanceLabel())->text(QAccessible::Name),
+             QStringLiteral("Egyenleg"));
 }
 
 void TestAccessibleControls::labelCharactersAreFoundWhereTheyAreDrawn()

@@ -56,8 +56,8 @@ void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
 {
     QVERIFY(Form1);
     QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Tahoma"));
-    QCOMPARE(
-        QFontInfo(QFont(QStringLiteral("Harrington"))).family(), QStringLiteral("Mekanus ADF Std"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Harrington"))).family(),
+             QStringLiteral("Mekanus ADF Std"));
     QVERIFY(qobject_cast<const CrispBevelStyle *>(QApplication::style()));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form1);
     QVERIFY(window);
@@ -106,8 +106,8 @@ void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
     // Qt owns a queued call and deletes it once it has run, which the analyzer cannot see.
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QMetaObject::invokeMethod(this, fault, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        this, [&wentOn] { wentOn = true; }, Qt::QueuedConnection);
+    const auto goOn = [&wentOn] { wentOn = true; };
+    QMetaObject::invokeMethod(this, goOn, Qt::QueuedConnection);
     QTRY_VERIFY(wentOn);
     QCOMPARE(boxes, QStringList { shown });
 }

@@ -256,16 +256,16 @@ void TestAssets::pictureIsBaselineHuffmanEndingInEoi()
 
     for (const Segment &segment : walk.segments) {
         QVERIFY2(!isOtherFrame(segment.marker),
-            qPrintable(QStringLiteral("frame marker FF%1").arg(int(segment.marker), 2, 16)));
+                 qPrintable(QStringLiteral("frame marker FF%1").arg(int(segment.marker), 2, 16)));
         QVERIFY2(segment.marker != DAC, "arithmetic coding conditioning table");
     }
     QVERIFY(!segmentsOf(walk, DHT).isEmpty());
     QVERIFY(!segmentsOf(walk, SOS).isEmpty());
     // The frame must be declared before the first scan uses it.
     const auto frame = std::find_if(walk.segments.cbegin(), walk.segments.cend(),
-        [](const Segment &segment) { return segment.marker == SOF0; });
+                                    [](const Segment &segment) { return segment.marker == SOF0; });
     const auto scan = std::find_if(walk.segments.cbegin(), walk.segments.cend(),
-        [](const Segment &segment) { return segment.marker == SOS; });
+                                   [](const Segment &segment) { return segment.marker == SOS; });
     QVERIFY(frame < scan);
 
     QCOMPARE(walk.segments.last().marker, EOI);
@@ -306,7 +306,7 @@ void TestAssets::colourPicturesCarryExifAndIccFirst()
     QVERIFY(tiff.size() >= 8);
     const QByteArray byteOrder = tiff.left(4);
     QVERIFY2(byteOrder == QByteArray("II*\0", 4) || byteOrder == QByteArray("MM\0*", 4),
-        qPrintable(byteOrder.toHex()));
+             qPrintable(byteOrder.toHex()));
     const quint32 firstDirectory = byteOrder.startsWith("II")
         ? qFromLittleEndian<quint32>(tiff.constData() + 4)
         : qFromBigEndian<quint32>(tiff.constData() + 4);
@@ -321,7 +321,7 @@ void TestAssets::colourPicturesCarryExifAndIccFirst()
         QCOMPARE(count, int(iccChunks.size()));
         QVERIFY(sequence >= 1 && sequence <= count);
         QVERIFY2(chunks.emplace(sequence, chunk.payload.mid(iccIdentifier.size() + 2)).second,
-            "ICC chunk number repeated");
+                 "ICC chunk number repeated");
     }
     QByteArray profile;
     for (const auto &[sequence, data] : chunks)

@@ -37,8 +37,9 @@ int pixelsOff(const QImage &actual, const QImage &expected, int tolerance)
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y);
             const QRgb e = expected.pixel(x, y);
-            const int worst = std::max({ std::abs(qRed(a) - qRed(e)),
-                std::abs(qGreen(a) - qGreen(e)), std::abs(qBlue(a) - qBlue(e)) });
+            const int worst
+                = std::max({ std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                             std::abs(qBlue(a) - qBlue(e)) });
             count += worst > tolerance;
         }
     }
@@ -86,6 +87,8 @@ private slots:
     void linesAreScaleOnePixelsDoubled();
     void textAndArrowsKeepHardEdges_data();
     void textAndArrowsKeepHardEdges();
+    void arrowsAreFinerTrianglesNotBlownUp_data();
+    void arrowsAreFinerTrianglesNotBlownUp();
     void racerIsTheFullPictureScaledSmoothly_data();
     void racerIsTheFullPictureScaledSmoothly();
     void playsAGameWithClicksAtDoubledCoordinates();
@@ -118,7 +121,8 @@ void TestHiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
         return shot.size() == size && shot.pixelColor(FinishLine * ratio) == White;
     };
     const auto frame = X11Session::waitForScreenshot(id, drawn);
-    QVERIFY2(frame, "the window was not drawn at its size");
+    if (!frame)
+        QFAIL("the window was not drawn at its size");
     image = *frame;
 }
 
@@ -175,7 +179,7 @@ void TestHiDpi::areasLieAtTwiceTheirPositions()
     // The area ends where it ends at scale 1: right of it and below it, the
     // colour changes at scale 2 exactly where it changes at scale 1.
     for (const QPoint outside : { QPoint(area.right() + 1, area.center().y()),
-             QPoint(area.center().x(), area.bottom() + 1) }) {
+                                  QPoint(area.center().x(), area.bottom() + 1) }) {
         if (!QRect(QPoint(), LogicalSize).contains(outside))
             continue;
         const bool sameAtScaleOne = scaleOneShot.pixelColor(outside) == colour;
@@ -258,6 +262,57 @@ void TestHiDpi::textAndArrowsKeepHardEdges()
     QCOMPARE(coloursIn(shot, doubled(area)), atScaleOne);
 }
 
+// The arrows' triangles in device pixels, around where they lie in their 32 x 24 buttons: 13 wide
+// and 7 tall with a one-pixel tip, as Qt 6.4 drew them; not the 7 x 4 of scale 1 blown up.
+void TestHiDpi::arrowsAreFinerTrianglesNotBlownUp_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("up arrow") << QRect(298 * Scale + 7, 57 * Scale + 6, 18, 11)
+                              << QString::fromLatin1(R"(
+..................
+..................
+........#.........
+.......###........
+......#####.......
+.....#######......
+....#########.....
+...###########....
+..#############...
+..................
+..................)");
+    QTest::newRow("down arrow") << QRect(298 * Scale + 7, 69 * Scale + 6, 18, 11)
+                                << QString::fromLatin1(R"(
+..................
+..................
+..#############...
+...###########....
+....#########.....
+.....#######......
+......#####.......
+.......###........
+........#.........
+..................
+..................)");
+}
+
+void TestHiDpi::arrowsAreFinerTrianglesNotBlownUp()
+{
+    QFETCH(QRect, area);
+    QFETCH(QString, picture);
+    const QColor face = shot.pixelColor(area.topLeft());
+    QString drawn;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        drawn += u'\n';
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            drawn += colour == Black ? u'#' : colour == face ? u'.' : u'?';
+        }
+    }
+    QVERIFY2(drawn == picture, qPrintable(QStringLiteral("drawn:") + drawn));
+}
+
 // A racer at 73x48 logical pixels is drawn from the full picture into 146x96
 // device pixels; a 73x48 copy blown up would lose the picture's detail.
 void TestHiDpi::racerIsTheFullPictureScaledSmoothly_data()
@@ -301,7 +356,8 @@ void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
     const QRect focusFrameTop = doubled(QRect(68, 62, 37, 1));
     const auto chosen = X11Session::waitForScreenshot(
         window, [&](const QImage &shot) { return countColour(shot, focusFrameTop, White) > 40; });
-    QVERIFY2(chosen, "no focus frame around Csiga");
+    if (!chosen)
+        QFAIL("no focus frame around Csiga");
     QVERIFY(isBlownUp(*chosen, focusFrameTop));
     X11Session::click(window, Start * Scale);
 
@@ -316,7 +372,7 @@ void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
         return false;
     };
     QVERIFY2(X11Session::waitForScreenshot(window, resultShown, 15000),
-        "the race did not end with a result");
+             "the race did not end with a result");
     QVERIFY(countColour(X11Session::screenshot(window), doubled(BalanceArea), result) > 40);
     QVERIFY(newGameEnabled(X11Session::screenshot(window)));
     QVERIFY(X11Session::screenshot(window).copy(doubled(SnailBox)) != snailAtStart);

@@ -244,7 +244,8 @@ void TestHostileDesktop::playsOrNamesTheCause()
     options.keepErrors = true;
     options.startTimeoutMs = 20000;
     options.environment = { { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() },
-        { QStringLiteral("HOME"), home.path() }, { QStringLiteral("TMPDIR"), temporary.path() } };
+                            { QStringLiteral("HOME"), home.path() },
+                            { QStringLiteral("TMPDIR"), temporary.path() } };
     for (QString variable : std::as_const(environment)) {
         variable.replace(QStringLiteral("{silent}"), silentPath);
         variable.replace(QStringLiteral("{port}"), QString::number(silent.port()));
@@ -254,7 +255,7 @@ void TestHostileDesktop::playsOrNamesTheCause()
     }
     if (!limit.isEmpty())
         options.wrapper = { QStringLiteral("sh"), QStringLiteral("-c"),
-            QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit) };
+                            QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit) };
 
     // Under a memory limit the game may also end with its line once its window is up.
     bool played = false;
@@ -265,12 +266,13 @@ void TestHostileDesktop::playsOrNamesTheCause()
         X11Session::click(window, Csiga);
         X11Session::click(window, Start);
         played = X11Session::waitForScreenshot(
-            window,
-            [](const QImage &shot) {
-                return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost)
-                    > 20;
-            },
-            15000)
+                     window,
+                     [](const QImage &shot) {
+                         return countColour(shot, ResultArea, Won)
+                             + countColour(shot, ResultArea, Lost)
+                             > 20;
+                     },
+                     15000)
                      .has_value();
         if (played)
             QVERIFY2(game.close(), qPrintable(game.error()));
@@ -285,8 +287,8 @@ void TestHostileDesktop::playsOrNamesTheCause()
             QCOMPARE(errors, QString());
         } else {
             QCOMPARE(errors.count(QLatin1Char('\n')), 1);
-            QVERIFY2(
-                errors.contains(line) && errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
+            QVERIFY2(errors.contains(line) && errors.endsWith(QLatin1Char('\n')),
+                     qPrintable(errors));
         }
     } else {
         QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error() + QLatin1Char(' ') + errors));
@@ -330,8 +332,8 @@ void TestHostileDesktop::silentXServerIsNamedWithinTheTimeOut()
     QCOMPARE(silentGame.exitStatus(), QProcess::NormalExit);
     QCOMPARE(silentGame.exitCode(), 1);
     QCOMPARE(errors,
-        QStringLiteral("futam: the display \"%1\" did not answer within 15 seconds\n")
-            .arg(silentDisplay));
+             QStringLiteral("futam: the display \"%1\" did not answer within 15 seconds\n")
+                 .arg(silentDisplay));
 }
 
 QTEST_GUILESS_MAIN(TestHostileDesktop)

@@ -358,7 +358,7 @@ void TestJpegPicture::initTestCase()
     tagged.setColorSpace(QColorSpace::AdobeRgb);
     m_icc = encode(tagged);
     for (const QByteArray *stream :
-        { &m_gray, &m_grayOdd, &m_colour, &m_colourOdd, &m_progressive, &m_icc })
+         { &m_gray, &m_grayOdd, &m_colour, &m_colourOdd, &m_progressive, &m_icc })
         QVERIFY2(!stream->isEmpty(), "Qt's JPEG writer is needed to make the test pictures");
     QVERIFY2(m_icc.contains("ICC_PROFILE"), "the tagged picture should carry an ICC profile");
 }
@@ -444,9 +444,9 @@ void TestJpegPicture::decodesLikeDjpeg()
             const uchar *line = image.constScanLine(y);
             const uchar largest = *std::max_element(line, line + image.width());
             QVERIFY2(largest < image.colorCount(),
-                qPrintable(QStringLiteral("index %1 in row %2 is outside the palette")
-                               .arg(largest)
-                               .arg(y)));
+                     qPrintable(QStringLiteral("index %1 in row %2 is outside the palette")
+                                    .arg(largest)
+                                    .arg(y)));
         }
     }
     for (int y = 0; y < image.height(); ++y) {
@@ -544,8 +544,8 @@ void TestJpegPicture::grayscalePaletteHasEvenlySpacedGrays()
     int largestStep = 0;
     for (qsizetype i = 1; i < palette.size(); ++i) {
         const int step = qRed(palette[i]) - qRed(palette[i - 1]);
-        QVERIFY2(
-            step > 0, qPrintable(QStringLiteral("gray %1 is not above the one before").arg(i)));
+        QVERIFY2(step > 0,
+                 qPrintable(QStringLiteral("gray %1 is not above the one before").arg(i)));
         smallestStep = qMin(smallestStep, step);
         largestStep = qMax(largestStep, step);
     }
@@ -690,8 +690,8 @@ void TestJpegPicture::rejectsBadData()
             = runDjpeg(stream, djpegOptions(false, ColourOutput::TrueColour), m_folder.path());
         QVERIFY2(djpeg.error.isEmpty(), qPrintable(djpeg.error));
         QVERIFY2(djpeg.messages.contains(failure.message),
-            qPrintable(failure.message + QStringLiteral(" is not among djpeg's: ")
-                + djpeg.messages.join(QStringLiteral(" / "))));
+                 qPrintable(failure.message + QStringLiteral(" is not among djpeg's: ")
+                            + djpeg.messages.join(QStringLiteral(" / "))));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The race window played with the keyboard alone: every key goes to the
 // control that has the focus, as a player's key presses do.
+#include "HelpDialog.h"
 #include "RaceWindowDriver.h"
 
 #include <QApplication>
@@ -58,7 +59,15 @@ private slots:
     void tabVisitsTheOpenControlsInTabOrder();
     void checkingAChoiceByKeyOpensStart_data();
     void checkingAChoiceByKeyOpensStart();
-    void arrowsWithNothingCheckedOnlyMoveTheFocus();
+    void arrowKeysChooseTheRacerTheyReach_data();
+    void arrowKeysChooseTheRacerTheyReach();
+    void upAndDownOnTheStakeBoxStepTheStake_data();
+    void upAndDownOnTheStakeBoxStepTheStake();
+    void keysOfTheWindow_data();
+    void keysOfTheWindow();
+    void focusShowsOnlyOnceAKeyIsPressed_data();
+    void focusShowsOnlyOnceAKeyIsPressed();
+    void aGamePlayedWithTheMouseShowsNoFocus();
     void playsAWholeGameWithTheKeyboardOnly();
 
 private:
@@ -154,18 +163,223 @@ void TestKeyboardPlay::checkingAChoiceByKeyOpensStart()
     QVERIFY(game->startButton()->isEnabled());
 }
 
-void TestKeyboardPlay::arrowsWithNothingCheckedOnlyMoveTheFocus()
+void TestKeyboardPlay::arrowKeysChooseTheRacerTheyReach_data()
 {
+    QTest::addColumn<int>("focusedLane");
+    QTest::addColumn<int>("checkedFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("reached");
+
+    // As on the classic desktop: the arrows go round the group and check what they reach, also
+    // when nothing was checked before.
+    QTest::newRow("Down from Polip, nothing checked") << 1 << 0 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Right from Polip, nothing checked") << 1 << 0 << int(Qt::Key_Right) << 2;
+    QTest::newRow("Up from Polip, nothing checked") << 1 << 0 << int(Qt::Key_Up) << 3;
+    QTest::newRow("Left from Csiga, nothing checked") << 2 << 0 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Down from Jaguár, checked") << 3 << 3 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Down from Csiga, Polip checked") << 2 << 1 << int(Qt::Key_Down) << 3;
+}
+
+void TestKeyboardPlay::arrowKeysChooseTheRacerTheyReach()
+{
+    QFETCH(int, focusedLane);
+    QFETCH(int, checkedFirst);
+    QFETCH(int, key);
+    QFETCH(int, reached);
+
     const auto game = activeGame();
     game->clickUp();
-    game->choice(1)->setFocus();
-    press(Qt::Key_Down);
-    QCOMPARE(focusName(), QStringLiteral("RadioButton2"));
-    press(Qt::Key_Down);
-    QCOMPARE(focusName(), QStringLiteral("RadioButton3"));
+    if (checkedFirst > 0) {
+        game->choose(checkedFirst);
+        game->startButton()->setEnabled(false);
+    }
+    game->choice(focusedLane)->setFocus();
+    press(key);
+
+    QCOMPARE(focusName(), game->choice(reached)->objectName());
     for (int lane = 1; lane <= 3; ++lane)
-        QVERIFY(!game->choice(lane)->isChecked());
-    QVERIFY(!game->startButton()->isEnabled());
+        QCOMPARE(game->choice(lane)->isChecked(), lane == reached);
+    // Only the choice's handler opens Start.
+    QVERIFY(game->startButton()->isEnabled());
+}
+
+void TestKeyboardPlay::upAndDownOnTheStakeBoxStepTheStake_data()
+{
+    QTest::addColumn<int>("upClicksFirst");
+    QTest::addColumn<bool>("racing");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<QString>("balanceText");
+    QTest::addColumn<bool>("choicesOpen");
+
+    QTest::newRow("Up from 0") << 0 << false << int(Qt::Key_Up) << 50 << "950" << true;
+    QTest::newRow("Down from 100") << 2 << false << int(Qt::Key_Down) << 50 << "950" << true;
+    // The arrows' limits, and no handler where the position does not change.
+    QTest::newRow("Down at 0") << 0 << false << int(Qt::Key_Down) << 0 << "1000" << false;
+    QTest::newRow("Up at 1000") << 20 << false << int(Qt::Key_Up) << 1000 << "0" << false;
+    // The arrows are closed during a race, and so is the stake box's way to them.
+    QTest::newRow("Up while racing") << 1 << true << int(Qt::Key_Up) << 50 << "950" << false;
+}
+
+void TestKeyboardPlay::upAndDownOnTheStakeBoxStepTheStake()
+{
+    QFETCH(int, upClicksFirst);
+    QFETCH(bool, racing);
+    QFETCH(int, key);
+    QFETCH(int, stake);
+    QFETCH(QString, balanceText);
+    QFETCH(bool, choicesOpen);
+
+    const auto game = activeGame();
+    game->clickUp(upClicksFirst);
+    if (racing) {
+        game->choose(1);
+        game->start();
+    }
+    // Closed again, so that only the handler can open it.
+    if (!racing)
+        game->choiceBox()->setEnabled(false);
+    game->stakeEdit()->setFocus();
+    press(key);
+
+    QCOMPARE(focusName(), QStringLiteral("Edit1"));
+    QCOMPARE(game->upDown()->position(), stake);
+    QCOMPARE(game->stakeEdit()->text(), QString::number(stake));
+    QCOMPARE(game->balanceLabel()->text(), balanceText);
+    QCOMPARE(game->choiceBox()->isEnabled(), choicesOpen);
+}
+
+void TestKeyboardPlay::keysOfTheWindow_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Return on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Return) << none << "racing";
+    QTest::newRow("keypad Enter on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "racing";
+    QTest::newRow("Space on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Space) << none << "racing";
+    QTest::newRow("Return on New Game")
+        << Stage::Finished << "BitBtn2" << int(Qt::Key_Return) << none << "new game";
+    QTest::newRow("Ctrl+N after a race")
+        << Stage::Finished << "Edit1" << int(Qt::Key_N) << ctrl << "new game";
+    QTest::newRow("Ctrl+N during a race")
+        << Stage::Racing << "Edit1" << int(Qt::Key_N) << ctrl << "racing";
+    QTest::newRow("Ctrl+N before a race")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_N) << ctrl << "chosen";
+    QTest::newRow("Ctrl+Q") << Stage::Fresh << "Edit1" << int(Qt::Key_Q) << ctrl << "closed";
+    QTest::newRow("Ctrl+Q during a race")
+        << Stage::Racing << "Edit1" << int(Qt::Key_Q) << ctrl << "closed";
+    QTest::newRow("F1") << Stage::Fresh << "Edit1" << int(Qt::Key_F1) << none << "help";
+    QTest::newRow("F1 during a race")
+        << Stage::Racing << "Edit1" << int(Qt::Key_F1) << none << "help";
+}
+
+void TestKeyboardPlay::keysOfTheWindow()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
+
+    const auto game = activeGame();
+    if (stage >= Stage::Chosen) {
+        game->clickUp(2);
+        game->choose(2);
+    }
+    if (stage >= Stage::Racing)
+        game->start();
+    // Ahead of the start, so that a New Game would show.
+    game->placeRacers(100, 100, 100);
+    if (stage >= Stage::Finished) {
+        game->placeRacers(100, 536, 100);
+        game->tick({ 0, 1, 0 });
+    }
+    game->control<QWidget>(qPrintable(focused))->setFocus();
+    QCOMPARE(focusName(), focused);
+    press(key, Qt::KeyboardModifiers(modifiers));
+
+    auto *help = game->form->findChild<HelpDialog *>();
+    QCOMPARE(help != nullptr && help->isVisible(), outcome == "help");
+    QCOMPARE(game->form->isVisible(), outcome != "closed");
+    if (outcome == "closed")
+        return;
+    if (outcome == "new game") {
+        QVERIFY(!game->newGameButton()->isEnabled());
+        QCOMPARE(game->racer(2)->x(), 0);
+        QVERIFY(!game->choice(2)->isChecked());
+        QCOMPARE(game->stakeEdit()->text(), QStringLiteral("0"));
+        return;
+    }
+    QCOMPARE(game->form->timer().isActive(), outcome == "racing" || stage == Stage::Racing);
+    QCOMPARE(game->startButton()->isEnabled(), outcome == "chosen");
+    QVERIFY(game->racer(1)->x() >= 100);
+    QCOMPARE(game->choice(2)->isChecked(), stage >= Stage::Chosen);
+    if (outcome == "help") {
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->parentWidget(), game->form.get());
+    }
+}
+
+void TestKeyboardPlay::focusShowsOnlyOnceAKeyIsPressed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tabs");
+
+    QTest::newRow("stake box") << "Edit1" << 0;
+    QTest::newRow("stake arrows") << "UpDown1" << 1;
+}
+
+// The window looks as it always did until the player uses the keyboard; from then on the
+// control with the focus shows it, and only while it has it.
+void TestKeyboardPlay::focusShowsOnlyOnceAKeyIsPressed()
+{
+    QFETCH(QString, control);
+    QFETCH(int, tabs);
+
+    const auto game = activeGame();
+    QWidget *widget = game->control<QWidget>(qPrintable(control));
+    QCOMPARE(focusName(), QStringLiteral("Edit1"));
+    widget->setFocus();
+    const QImage focusedUnseen = widget->grab().toImage();
+    widget->clearFocus();
+    const QImage unfocused = widget->grab().toImage();
+    QCOMPARE(focusedUnseen, unfocused);
+
+    game->stakeEdit()->setFocus();
+    // A key that changes nothing in the game.
+    press(Qt::Key_End);
+    for (int tab = 0; tab < tabs; ++tab)
+        press(Qt::Key_Tab);
+    QCOMPARE(focusName(), control);
+    QVERIFY2(widget->grab().toImage() != unfocused, "the focus does not show");
+
+    press(Qt::Key_Tab);
+    QVERIFY(focusName() != control);
+    QCOMPARE(widget->grab().toImage(), unfocused);
+}
+
+void TestKeyboardPlay::aGamePlayedWithTheMouseShowsNoFocus()
+{
+    const auto game = activeGame();
+    const QImage before = game->form->grab().toImage();
+    game->upDown()->setFocus(Qt::MouseFocusReason);
+    game->stakeEdit()->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(game->form->grab().toImage(), before);
+
+    game->betAndStart(1, 2);
+    // Start, disabled by its own click, hands the focus on to the stake box.
+    QCOMPARE(focusName(), QStringLiteral("Edit1"));
+    const QImage stakeBox = game->stakeEdit()->grab().toImage();
+    game->stakeEdit()->clearFocus();
+    QCOMPARE(game->stakeEdit()->grab().toImage(), stakeBox);
 }
 
 void TestKeyboardPlay::playsAWholeGameWithTheKeyboardOnly()

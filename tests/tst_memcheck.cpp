@@ -129,12 +129,17 @@ void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
     // One report for each process, so that no child's is mixed into the game's.
     const QString reports = QStringLiteral(FUTAM_MEMCHECK_REPORT_DIR "/memcheck-%1.xml");
     GameLauncher::Options options;
-    options.wrapper = { FUTAM_VALGRIND, "--tool=memcheck", "--leak-check=full",
-        "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite",
-        QStringLiteral("--error-exitcode=%1").arg(ErrorExitCode), "--num-callers=30",
-        "--child-silent-after-fork=yes",
-        QStringLiteral("--suppressions=%1").arg(FUTAM_MEMCHECK_SUPPRESSIONS), "--xml=yes",
-        "--xml-file=" + reports.arg("%p") };
+    options.wrapper = { FUTAM_VALGRIND,
+                        "--tool=memcheck",
+                        "--leak-check=full",
+                        "--errors-for-leak-kinds=definite",
+                        "--show-leak-kinds=definite",
+                        QStringLiteral("--error-exitcode=%1").arg(ErrorExitCode),
+                        "--num-callers=30",
+                        "--child-silent-after-fork=yes",
+                        QStringLiteral("--suppressions=%1").arg(FUTAM_MEMCHECK_SUPPRESSIONS),
+                        "--xml=yes",
+                        "--xml-file=" + reports.arg("%p") };
     options.forwardOutput = true;
     options.startTimeoutMs = StartTimeoutMs;
     QVERIFY2(game.start(options), qPrintable(game.error()));
@@ -142,7 +147,8 @@ void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
     window = game.window();
     const auto firstFrame
         = X11Session::waitForScreenshot(window, firstFramePainted, StartTimeoutMs);
-    QVERIFY2(firstFrame, "the window was never painted");
+    if (!firstFrame)
+        QFAIL("the window was never painted");
     snailAtStart = firstFrame->copy(SnailBox);
 
     for (int race = 1; race <= 3; ++race) {
@@ -157,7 +163,8 @@ void TestMemcheck::threeRacesAndCloseLeaveNoErrors()
     const QStringList errors = readErrors(report);
     for (const QString &error : errors)
         qWarning().noquote() << error;
-    QVERIFY2(errors.isEmpty(),
+    QVERIFY2(
+        errors.isEmpty(),
         qPrintable(
             QStringLiteral("memcheck found %1 error(s), see %2").arg(errors.size()).arg(report)));
     QCOMPARE(game.process().exitCode(), 0);
@@ -173,7 +180,7 @@ void TestMemcheck::playRace(int race)
             return !newGameEnabled(shot) && shot.copy(SnailBox) == snailAtStart;
         };
         QVERIFY2(X11Session::waitForScreenshot(window, newGameReady, RaceTimeoutMs),
-            qPrintable(QStringLiteral("no new game before race %1").arg(race)));
+                 qPrintable(QStringLiteral("no new game before race %1").arg(race)));
     }
     X11Session::click(window, UpArrow);
     X11Session::click(window, Csiga);
@@ -183,9 +190,9 @@ void TestMemcheck::playRace(int race)
         return !startEnabled(shot) && shot.copy(SnailBox) != snailAtStart;
     };
     QVERIFY2(X11Session::waitForScreenshot(window, raceStarted, RaceTimeoutMs),
-        qPrintable(QStringLiteral("race %1 did not start").arg(race)));
+             qPrintable(QStringLiteral("race %1 did not start").arg(race)));
     QVERIFY2(X11Session::waitForScreenshot(window, raceOver, RaceTimeoutMs),
-        qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
+             qPrintable(QStringLiteral("race %1 did not end with a result").arg(race)));
 }
 
 QTEST_GUILESS_MAIN(TestMemcheck)

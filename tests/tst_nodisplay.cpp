@@ -69,8 +69,8 @@ void TestNoDisplay::saysWhichDisplayAndFails()
     QCOMPARE(errors.count(QLatin1Char('\n')), 1);
     QVERIFY2(errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
     QVERIFY2(errors.contains(named), qPrintable(errors));
-    QVERIFY2(
-        errors.contains(QStringLiteral("needs an X11 or Wayland desktop")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("needs an X11 or Wayland desktop")),
+             qPrintable(errors));
     QVERIFY2(!errors.contains(QStringLiteral("einstall")), qPrintable(errors));
 }
 

@@ -41,8 +41,8 @@ void TestNoSessionBus::startsNothingAndWritesNothing()
     QVERIFY(home.isValid() && runtime.isValid());
     GameLauncher::Options options;
     options.environment = { { QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString() },
-        { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() },
-        { QStringLiteral("HOME"), home.path() } };
+                            { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() },
+                            { QStringLiteral("HOME"), home.path() } };
     QVERIFY2(game.start(options), qPrintable(game.error()));
     const quint32 window = game.window();
     X11Session::click(window, UpArrow);

@@ -92,7 +92,7 @@ void TestOutsideClose::serverDyingMidRaceEndsTheGameWithQtsLine()
     QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.process().exitCode(), 1);
     QVERIFY2(errors.startsWith("The X11 connection broke") && errors.count('\n') == 1,
-        errors.constData());
+             errors.constData());
 }
 
 QTEST_GUILESS_MAIN(TestOutsideClose)

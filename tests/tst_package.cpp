@@ -248,8 +248,8 @@ QString menuCommand()
 {
     const QRegularExpression exec("^Exec=(\\S+)", QRegularExpression::MultilineOption);
     const QString command = exec.match(QString::fromUtf8(contents(DesktopEntry))).captured(1);
-    const QRegularExpression envPath(
-        "^ENV_PATH\\s+PATH=(\\S+)", QRegularExpression::MultilineOption);
+    const QRegularExpression envPath("^ENV_PATH\\s+PATH=(\\S+)",
+                                     QRegularExpression::MultilineOption);
     QString path = envPath.match(QString::fromUtf8(contents("/etc/login.defs"))).captured(1);
     if (path.isEmpty())
         path = DebianLoginPath;
@@ -394,12 +394,13 @@ void TestPackage::packageHoldsTheSameFilesUnderUsrGames()
 // Not a tag at any level, experimental ones included.
 void TestPackage::lintianFindsNothing()
 {
-    const Run lintian = run("lintian",
-        { "--no-cfg", "--display-info", "--pedantic", "--display-experimental", "--fail-on",
-            "error,warning,info,pedantic,experimental,override", packagePath });
+    const Run lintian
+        = run("lintian",
+              { "--no-cfg", "--display-info", "--pedantic", "--display-experimental", "--fail-on",
+                "error,warning,info,pedantic,experimental,override", packagePath });
     QVERIFY2(lintian.exitCode == 0, lintian.output.constData());
     QVERIFY2(!QRegularExpression("(^|\\n)[EWIPXO]: ").match(lintian.output).hasMatch(),
-        lintian.output.constData());
+             lintian.output.constData());
 }
 
 // Fortify, stack protector, PIE, relro and bindnow, as dpkg-buildflags gives them; control-flow
@@ -492,7 +493,7 @@ void TestPackage::noAddressOfADomainWeDoNotOwn()
     const QByteArray domain("futam.hu");
     const QStringList files = filesUnder(root);
     QVERIFY(files.contains(QStringLiteral("share/doc/futam/copyright"))
-        || files.contains(QStringLiteral("usr/share/doc/futam/copyright")));
+            || files.contains(QStringLiteral("usr/share/doc/futam/copyright")));
     for (const QString &file : files) {
         const QByteArray text = readableContents(root + '/' + file).toLower();
         QVERIFY2(!text.isEmpty(), qPrintable(file));
@@ -549,8 +550,10 @@ void TestPackage::packageField()
 
 void TestPackage::aptInstallsThePackage()
 {
-    const QStringList install { "install", "-y", "-q", "--no-install-recommends", "-o",
-        "DPkg::Lock::Timeout=120", packagePath };
+    const QStringList install { "install",  "-y",
+                                "-q",       "--no-install-recommends",
+                                "-o",       "DPkg::Lock::Timeout=120",
+                                packagePath };
     const Run plan = run("apt-get", QStringList { "--simulate" } + install);
     QVERIFY2(plan.exitCode == 0, plan.output.constData());
     // Packages that were there must stay as they are, as removing the game
@@ -591,7 +594,7 @@ void TestPackage::installedMetadataValidates_data()
         << QStringList { "/usr/share/applications/hu.futam.Futam.desktop" };
     QTest::newRow("metainfo") << "appstreamcli"
                               << QStringList { "validate", "--no-net",
-                                     "/usr/share/metainfo/hu.futam.Futam.metainfo.xml" };
+                                               "/usr/share/metainfo/hu.futam.Futam.metainfo.xml" };
 }
 
 void TestPackage::installedMetadataValidates()
@@ -602,7 +605,7 @@ void TestPackage::installedMetadataValidates()
     QVERIFY2(validation.exitCode == 0, validation.output.constData());
     // Both print a line for each warning, starting "W:" or naming the file.
     QVERIFY2(!QRegularExpression("(^|\\n)(W:|E:|/)").match(validation.output).hasMatch(),
-        validation.output.constData());
+             validation.output.constData());
 }
 
 void TestPackage::manualPageOpensWithMan()
@@ -626,9 +629,13 @@ void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
 
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
-    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
-            == RaceWindowLayout::Black);
+    const auto drawn = [&] {
+        shot = X11Session::screenshot(window);
+        return shot.size() == QSize(702, 431)
+            && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
+            == RaceWindowLayout::Black;
+    };
+    QTRY_VERIFY(drawn());
     QCOMPARE(shot.pixelColor(2, 200), RaceWindowLayout::Desktop);
     QCOMPARE(shot.pixelColor(300, 2), RaceWindowLayout::Desktop);
 

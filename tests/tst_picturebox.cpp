@@ -15,7 +15,7 @@ namespace {
 using namespace RaceWindowLayout;
 
 QImage stretched(const QString &resource, QSize size,
-    JpegPicture::ColourOutput colourOutput = JpegPicture::ColourOutput::TrueColour)
+                 JpegPicture::ColourOutput colourOutput = JpegPicture::ColourOutput::TrueColour)
 {
     return JpegPicture::fromResource(resource, colourOutput)
         .image()

@@ -134,7 +134,7 @@ void TestRaceRules::oneTickSettlesTheRace()
     QCOMPARE(game.newGameButton()->isEnabled(), finished);
     if (!finished) {
         QCOMPARE(game.balanceLabel()->text(),
-            QString::number(TForm1::StartingBalance - 50 * stakeClicks));
+                 QString::number(TForm1::StartingBalance - 50 * stakeClicks));
         QCOMPARE(game.balanceLabel()->fontColour(), White);
         return;
     }
@@ -246,10 +246,10 @@ void TestRaceRules::enabledStatesFollowTheGame()
     RaceWindowDriver game;
     const auto expect = [&](const char *after, EnabledStates want) {
         const EnabledStates have { .timer = game.form->timer().isActive(),
-            .start = game.startButton()->isEnabled(),
-            .newGame = game.newGameButton()->isEnabled(),
-            .choiceBox = game.choiceBox()->isEnabled(),
-            .upDown = game.upDown()->isEnabled() };
+                                   .start = game.startButton()->isEnabled(),
+                                   .newGame = game.newGameButton()->isEnabled(),
+                                   .choiceBox = game.choiceBox()->isEnabled(),
+                                   .upDown = game.upDown()->isEnabled() };
         const auto show = [](EnabledStates s) {
             return QStringLiteral("timer %1 start %2 new game %3 choices %4 stake %5")
                 .arg(s.timer)
@@ -259,8 +259,8 @@ void TestRaceRules::enabledStatesFollowTheGame()
                 .arg(s.upDown);
         };
         QVERIFY2(show(have) == show(want),
-            qPrintable(QStringLiteral("after %1: %2, expected %3")
-                           .arg(QLatin1String(after), show(have), show(want))));
+                 qPrintable(QStringLiteral("after %1: %2, expected %3")
+                                .arg(QLatin1String(after), show(have), show(want))));
     };
 
     expect("construction", { .upDown = true });
@@ -326,7 +326,7 @@ void TestRaceRules::zeroStakeRaceEndsAndANewGameFollows()
 
     QCOMPARE(game.resultLabel()->text(), QStringLiteral("Nyertél"));
     QCOMPARE(game.balanceLabel()->text(),
-        QString::number(TForm1::StartingBalance) + QStringLiteral(" Forintod maradt"));
+             QString::number(TForm1::StartingBalance) + QStringLiteral(" Forintod maradt"));
     QCOMPARE(game.form->balance(), TForm1::StartingBalance);
     QVERIFY(game.newGameButton()->isEnabled());
 

@@ -120,88 +120,88 @@ void TestRaceWindow::controlMatchesDescription_data()
     };
     row({ .name = "Image1", .geometry = { 5, 5, 708, 428 } });
     row({ .name = "Label1",
-        .geometry = { 218, 24, 24, 13 },
-        .caption = QString::number(TForm1::StartingBalance),
-        .textColour = White });
+          .geometry = { 218, 24, 24, 13 },
+          .caption = QString::number(TForm1::StartingBalance),
+          .textColour = White });
     row({ .name = "Label2",
-        .geometry = { 223, 154, -1, -1 },
-        .family = Harrington,
-        .pixelSize = 32,
-        .bold = true,
-        .italic = true,
-        .textColour = White });
+          .geometry = { 223, 154, -1, -1 },
+          .family = Harrington,
+          .pixelSize = 32,
+          .bold = true,
+          .italic = true,
+          .textColour = White });
     row({ .name = "Panel1",
-        .geometry = { LaneLeft, StripTops[0], 644, 48 },
-        .caption = "Panel1",
-        .textColour = Black,
-        .background = Black });
+          .geometry = { LaneLeft, StripTops[0], 644, 48 },
+          .caption = "Panel1",
+          .textColour = Black,
+          .background = Black });
     row({ .name = "Image2", .parent = "Panel1", .geometry = { 0, 0, 73, 48 } });
     row({ .name = "Shape1", .parent = "Panel1", .geometry = { 536, 0, 5, 48 } });
     row({ .name = "Panel2",
-        .geometry = { LaneLeft, StripTops[1], 644, 48 },
-        .caption = "Panel2",
-        .textColour = Black,
-        .background = Black });
+          .geometry = { LaneLeft, StripTops[1], 644, 48 },
+          .caption = "Panel2",
+          .textColour = Black,
+          .background = Black });
     row({ .name = "Image3", .parent = "Panel2", .geometry = { 0, 0, 73, 48 } });
     row({ .name = "Shape2", .parent = "Panel2", .geometry = { 536, -2, 5, 48 } });
     row({ .name = "Panel3",
-        .geometry = { LaneLeft, StripTops[2], 644, 48 },
-        .caption = "Panel3",
-        .textColour = Black,
-        .background = Black });
+          .geometry = { LaneLeft, StripTops[2], 644, 48 },
+          .caption = "Panel3",
+          .textColour = Black,
+          .background = Black });
     row({ .name = "Image4", .parent = "Panel3", .geometry = { 0, 0, 73, 48 } });
     row({ .name = "Shape3", .parent = "Panel3", .geometry = { 536, 0, 5, 48 } });
     row({ .name = "BitBtn1",
-        .geometry = { 619, 137, 75, 25 },
-        .caption = "Start",
-        .family = Harrington,
-        .pixelSize = 13,
-        .bold = true,
-        .italic = true,
-        .textColour = Black,
-        .enabled = false });
+          .geometry = { 619, 137, 75, 25 },
+          .caption = "Start",
+          .family = Harrington,
+          .pixelSize = 13,
+          .bold = true,
+          .italic = true,
+          .textColour = Black,
+          .enabled = false });
     row({ .name = "BitBtn2",
-        .geometry = { 619, 168, 75, 25 },
-        .caption = "New Game",
-        .family = Harrington,
-        .pixelSize = 13,
-        .bold = true,
-        .textColour = Black,
-        .enabled = false });
+          .geometry = { 619, 168, 75, 25 },
+          .caption = "New Game",
+          .family = Harrington,
+          .pixelSize = 13,
+          .bold = true,
+          .textColour = Black,
+          .enabled = false });
     row({ .name = "Edit1", .geometry = { 218, 60, 80, 21 }, .caption = "0" });
     row({ .name = "UpDown1", .geometry = { 298, 57, 16, 24 } });
     row({ .name = "GroupBox1",
-        .geometry = { 50, 24, 89, 81 },
-        .caption = "GroupBox1",
-        .textColour = Black,
-        .background = Black,
-        .enabled = false });
+          .geometry = { 50, 24, 89, 81 },
+          .caption = "GroupBox1",
+          .textColour = Black,
+          .background = Black,
+          .enabled = false });
     row({ .name = "RadioButton1",
-        .parent = "GroupBox1",
-        .geometry = { 3, 15, 62, 17 },
-        .caption = "Polip",
-        .family = Harrington,
-        .pixelSize = 13,
-        .bold = true,
-        .textColour = White,
-        .background = Desktop });
+          .parent = "GroupBox1",
+          .geometry = { 3, 15, 62, 17 },
+          .caption = "Polip",
+          .family = Harrington,
+          .pixelSize = 13,
+          .bold = true,
+          .textColour = White,
+          .background = Desktop });
     row({ .name = "RadioButton2",
-        .parent = "GroupBox1",
-        .geometry = { 3, 38, 60, 17 },
-        .caption = "Csiga",
-        .family = Harrington,
-        .pixelSize = 13,
-        .bold = true,
-        .textColour = White,
-        .background = Black });
+          .parent = "GroupBox1",
+          .geometry = { 3, 38, 60, 17 },
+          .caption = "Csiga",
+          .family = Harrington,
+          .pixelSize = 13,
+          .bold = true,
+          .textColour = White,
+          .background = Black });
     row({ .name = "RadioButton3",
-        .parent = "GroupBox1",
-        .geometry = { 3, 61, 68, 17 },
-        .caption = QStringLiteral("Jaguár"),
-        .family = Harrington,
-        .pixelSize = 13,
-        .bold = true,
-        .textColour = White });
+          .parent = "GroupBox1",
+          .geometry = { 3, 61, 68, 17 },
+          .caption = QStringLiteral("Jaguár"),
+          .family = Harrington,
+          .pixelSize = 13,
+          .bold = true,
+          .textColour = White });
 }
 
 void TestRaceWindow::controlMatchesDescription()
@@ -257,20 +257,21 @@ void TestRaceWindow::controlsStackInCreationOrder()
         }
         return names;
     };
-    const QStringList windowOrder { "Image1", "Label1", "Label2", "Panel1", "Panel2", "Panel3",
-        "BitBtn1", "BitBtn2", "Edit1", "UpDown1", "GroupBox1" };
+    const QStringList windowOrder { "Image1",  "Label1",  "Label2", "Panel1",  "Panel2",   "Panel3",
+                                    "BitBtn1", "BitBtn2", "Edit1",  "UpDown1", "GroupBox1" };
     QCOMPARE(childNames("Form1"), windowOrder);
     QCOMPARE(childNames("Panel1"), QStringList({ "Image2", "Shape1" }));
     QCOMPARE(childNames("Panel2"), QStringList({ "Image3", "Shape2" }));
     QCOMPARE(childNames("Panel3"), QStringList({ "Image4", "Shape3" }));
-    QCOMPARE(
-        childNames("GroupBox1"), QStringList({ "RadioButton1", "RadioButton2", "RadioButton3" }));
+    QCOMPARE(childNames("GroupBox1"),
+             QStringList({ "RadioButton1", "RadioButton2", "RadioButton3" }));
 }
 
 void TestRaceWindow::tabOrderFollowsDescription()
 {
-    const QStringList described { "Panel1", "Panel2", "Panel3", "BitBtn1", "BitBtn2", "Edit1",
-        "UpDown1", "GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3" };
+    const QStringList described { "Panel1",       "Panel2",       "Panel3",      "BitBtn1",
+                                  "BitBtn2",      "Edit1",        "UpDown1",     "GroupBox1",
+                                  "RadioButton1", "RadioButton2", "RadioButton3" };
     QStringList chain;
     QWidget *widget = game->control<QWidget>("Panel1");
     do {
@@ -334,13 +335,14 @@ void TestRaceWindow::labelMeasuresTheFontItIsShownWith()
 
     const QFontMetrics metrics(large);
     QCOMPARE(label->size(),
-        QSize(metrics.horizontalAdvance(QStringLiteral("Vesztettél")), metrics.height()));
+             QSize(metrics.horizontalAdvance(QStringLiteral("Vesztettél")), metrics.height()));
     QCOMPARE(label->pos(), QPoint(10, 10));
 
     // Once shown, a new font is measured at once.
     label->setFont(small);
     const QFontMetrics smallMetrics(small);
-    QCOMPARE(label->size(),
+    QCOMPARE(
+        label->size(),
         QSize(smallMetrics.horizontalAdvance(QStringLiteral("Vesztettél")), smallMetrics.height()));
 }
 

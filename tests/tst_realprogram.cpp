@@ -37,10 +37,15 @@ private slots:
     void showsTheRaceWindow();
     void playsAWholeGameWithTheMouse();
     void playsAWholeGameWithTheKeyboard();
+    void keysOfTheClassicDesktop_data();
+    void keysOfTheClassicDesktop();
+    void helpOpensWithF1BesideTheWindowAndClosesWithEscape_data();
+    void helpOpensWithF1BesideTheWindowAndClosesWithEscape();
     void closingInTheMiddleOfARaceExitsWithZero();
 
 private:
     void startRace();
+    quint32 findHelp(int timeoutMs) const;
     QColor waitForResult();
     void closeAndExpectZero();
     bool newGameEnabled() const;
@@ -67,8 +72,11 @@ void TestRealProgram::showsTheRaceWindow()
 {
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
-    QTRY_VERIFY((shot = X11Session::screenshot(window)).size() == QSize(702, 431)
-        && shot.pixelColor(FinishLine) == White);
+    const auto drawn = [&] {
+        shot = X11Session::screenshot(window);
+        return shot.size() == QSize(702, 431) && shot.pixelColor(FinishLine) == White;
+    };
+    QTRY_VERIFY(drawn());
     const QString fault = laneFault(shot);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
@@ -116,13 +124,134 @@ void TestRealProgram::playsAWholeGameWithTheKeyboard()
     closeAndExpectZero();
 }
 
+void TestRealProgram::keysOfTheClassicDesktop_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("outcome");
+
+    // The stake box has the focus first, then the arrows, then the choices.
+    QTest::newRow("Up on the stake box") << "Up"
+                                         << "choices open";
+    QTest::newRow("Down on the stake box at 0") << "Down"
+                                                << "choices closed";
+    QTest::newRow("Down in the choices chooses") << "Up Tab Tab Down"
+                                                 << "start open";
+    QTest::newRow("Return on Start") << "Up Tab Tab Down Tab Return"
+                                     << "race";
+    QTest::newRow("Ctrl+N after a race") << "Up Tab Tab Down Tab Return"
+                                         << "new game";
+    QTest::newRow("Ctrl+Q") << "ctrl+q"
+                            << "exit 0";
+    QTest::newRow("Ctrl+Q during a race") << "Up Tab Tab Down Tab Return ctrl+q"
+                                          << "exit 0";
+}
+
+void TestRealProgram::keysOfTheClassicDesktop()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, outcome);
+
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
+    X11Session::key(window, keys);
+    if (outcome == "exit 0") {
+        QVERIFY2(game.waitForExit(10000), qPrintable(game.error()));
+        QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.process().exitCode(), 0);
+        return;
+    }
+    if (outcome == "choices open" || outcome == "choices closed") {
+        QTRY_COMPARE(choicesOpen(), outcome == "choices open");
+    } else if (outcome == "start open") {
+        QTRY_VERIFY(startEnabled());
+    } else {
+        QTRY_VERIFY(!startEnabled());
+        const QColor result = waitForResult();
+        QVERIFY(countColour(X11Session::screenshot(window), BalanceArea, result) > 10);
+        QVERIFY(newGameEnabled());
+    }
+    if (outcome == "new game") {
+        // New Game's key works wherever the focus is, here on the stake box.
+        X11Session::key(window, QStringLiteral("ctrl+n"));
+        QTRY_VERIFY(!newGameEnabled());
+        QVERIFY(choicesOpen());
+    }
+    closeAndExpectZero();
+}
+
+void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("stakeByKey");
+
+    QTest::newRow("Hungarian") << "hu_HU.UTF-8"
+                               << "Futam – súgó" << false;
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << "Futam – Help" << false;
+    QTest::newRow("German, so English") << "de_DE.UTF-8"
+                                        << "Futam – Help" << false;
+    QTest::newRow("Hungarian, after a key") << "hu_HU.UTF-8"
+                                            << "Futam – súgó" << true;
+}
+
+void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(bool, stakeByKey);
+
+    GameLauncher::Options options;
+    options.environment = { { "LC_ALL", locale }, { "LANGUAGE", QString() } };
+    QVERIFY2(game.start(options), qPrintable(game.error()));
+    window = game.window();
+    QImage before;
+    QTRY_VERIFY((before = X11Session::screenshot(window)).pixelColor(FinishLine) == White);
+    // With a stake set, so that the window has a state to keep.
+    if (stakeByKey)
+        X11Session::key(window, QStringLiteral("Up"));
+    else
+        X11Session::click(window, UpArrow);
+    QTRY_VERIFY(choicesOpen());
+    before = X11Session::screenshot(window);
+
+    QCOMPARE(findHelp(0), 0u);
+    X11Session::key(window, QStringLiteral("F1"));
+    const quint32 help = findHelp(10000);
+    QVERIFY2(help, "F1 opened no help");
+    QCOMPARE(X11Session::title(help), title);
+    QVERIFY(X11Session::screenshot(help).width() > 200);
+    // A window that is not the active one shows no focus; after a key the stake box showed it.
+    if (stakeByKey) {
+        const auto unfocused = X11Session::waitForScreenshot(
+            window, [&before](const QImage &shot) { return shot != before; });
+        QVERIFY2(unfocused, "the race window still shows the focus under the help");
+    } else {
+        QCOMPARE(X11Session::screenshot(window), before);
+    }
+    QVERIFY(choicesOpen());
+
+    X11Session::key(help, QStringLiteral("Escape"));
+    QTRY_COMPARE(findHelp(0), 0u);
+    // Active again, the race window shows what it showed before the help.
+    const auto same = X11Session::waitForScreenshot(
+        window, [&before](const QImage &shot) { return shot == before; });
+    QVERIFY2(same, "the race window is not as it was before the help");
+    // The window plays on as before the help.
+    if (stakeByKey)
+        X11Session::key(window, QStringLiteral("Tab Tab Down"));
+    else
+        X11Session::click(window, Csiga);
+    QTRY_VERIFY(startEnabled());
+    closeAndExpectZero();
+}
+
 void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
     startRace();
     QTest::qWait(300);
     QCOMPARE(countColour(X11Session::screenshot(window), ResultArea, Won)
-            + countColour(X11Session::screenshot(window), ResultArea, Lost),
-        0);
+                 + countColour(X11Session::screenshot(window), ResultArea, Lost),
+             0);
     closeAndExpectZero();
 }
 
@@ -131,6 +260,12 @@ void TestRealProgram::startRace()
     X11Session::click(window, UpArrow);
     X11Session::click(window, Csiga);
     X11Session::click(window, Start);
+}
+
+// The help's window: the one whose title starts with the game's name.
+quint32 TestRealProgram::findHelp(int timeoutMs) const
+{
+    return X11Session::findWindow(QStringLiteral("Futam .+"), timeoutMs);
 }
 
 QColor TestRealProgram::waitForResult()

@@ -98,7 +98,7 @@ int TestScreenReader::press(const QString &keys, const QStringList &lines)
             QTest::qFail(
                 qPrintable(QStringLiteral("after %1, Orca did not say \"%2\"; it said:\n%3")
                                .arg(keys.isEmpty() ? QStringLiteral("the start") : keys, expected,
-                                   transcriptText())),
+                                    transcriptText())),
                 __FILE__, __LINE__);
             return -1;
         }
@@ -122,17 +122,19 @@ void TestScreenReader::stakeDisplayIsReadWholeAtTheStart()
     // The game's window takes the focus as it opens, and with it the stake display.
     X11Session::focus(game.window());
     press({},
-        { QStringLiteral("Form1 frame\\.?"), QStringLiteral("Tét read only text\\.?"),
+          { QStringLiteral("Form1 frame\\.?"), QStringLiteral("Tét read only text\\.?"),
             QStringLiteral("0\\.?") });
 }
 
 void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
 {
     press(QStringLiteral("Tab"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
-    const int first = press(QStringLiteral("Up"),
-        { QStringLiteral("50"), QStringLiteral("notification Egyenleg 950\\.?") });
-    const int last = press(QStringLiteral("Up Up Up"),
-        { QStringLiteral("200"), QStringLiteral("notification Egyenleg 800\\.?") });
+    const int first
+        = press(QStringLiteral("Up"),
+                { QStringLiteral("50"), QStringLiteral("notification Egyenleg 950\\.?") });
+    const int last
+        = press(QStringLiteral("Up Up Up"),
+                { QStringLiteral("200"), QStringLiteral("notification Egyenleg 800\\.?") });
     if (QTest::currentTestFailed())
         return;
     // The balance is told on its own: the arrows have said the stake already.
@@ -141,7 +143,7 @@ void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
         const QString &text = lines.at(index).text;
         if (text.startsWith(QStringLiteral("notification")))
             QVERIFY2(line(QStringLiteral("notification Egyenleg \\d+\\.?")).match(text).hasMatch(),
-                qPrintable(text));
+                     qPrintable(text));
     }
 }
 
@@ -149,7 +151,7 @@ void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
 void TestScreenReader::stakeDisplayIsReadWhole()
 {
     press(QStringLiteral("shift+Tab"),
-        { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") });
+          { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") });
     press(QStringLiteral("Tab"), { QStringLiteral("Tét állítása 200 spin button\\.?") });
 }
 
@@ -157,8 +159,9 @@ void TestScreenReader::choiceBoxIsNamedOnceAndTheChoiceByName()
 {
     const int entered = heard;
     press(QStringLiteral("Tab"),
-        { QStringLiteral("Választott állat panel\\.?"), QStringLiteral("Polip\\.?") });
-    const int chosen = press(QStringLiteral("Down space"),
+          { QStringLiteral("Választott állat panel\\.?"), QStringLiteral("Polip\\.?") });
+    const int chosen = press(
+        QStringLiteral("Down space"),
         { QStringLiteral("Csiga\\.?"), QStringLiteral("notification Erre fogadsz: Csiga\\.?") });
     if (QTest::currentTestFailed())
         return;
@@ -175,10 +178,10 @@ void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
     // Start disables itself and hands the focus to the stake display, which says the stake in
     // play, whole.
     const int result = press(QStringLiteral("space"),
-        { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?"),
-            QStringLiteral("notification (Nyertél|Vesztettél)\\.?"),
-            QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
-            QStringLiteral("-?\\d+ Forintod maradt\\.?") });
+                             { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?"),
+                               QStringLiteral("notification (Nyertél|Vesztettél)\\.?"),
+                               QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
+                               QStringLiteral("-?\\d+ Forintod maradt\\.?") });
     if (QTest::currentTestFailed())
         return;
     const QList<ScreenReader::Line> lines = reader.transcript();
@@ -187,8 +190,8 @@ void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
     const bool won = outcome.contains(QStringLiteral("Nyertél"));
     // The bet was 200 on the snail.
     QCOMPARE(won, winner == QStringLiteral("Csiga"));
-    QCOMPARE(
-        lines.at(result).text.section(QLatin1Char(' '), 0, 0), QString::number(won ? 1200 : 800));
+    QCOMPARE(lines.at(result).text.section(QLatin1Char(' '), 0, 0),
+             QString::number(won ? 1200 : 800));
     // The window's text stays as it is; its description names the winner.
     const Node shown = raceWindow->control("Form1", "Eredmény");
     QCOMPARE(atspi->text(shown), won ? QStringLiteral("Nyertél") : QStringLiteral("Vesztettél"));
@@ -207,7 +210,7 @@ void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
     const QList<ScreenReader::Line> lines = reader.transcript();
     for (int index = before; index < reset; ++index)
         QVERIFY2(!lines.at(index).text.startsWith(QStringLiteral("Tét")),
-            qPrintable(lines.at(index).text));
+                 qPrintable(lines.at(index).text));
 }
 
 // Debian 12's Orca reads the language of a text line and leaves the voice as it is; later ones
@@ -215,7 +218,7 @@ void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
 void TestScreenReader::orcaReadsTheLanguageOfTheGamesTexts()
 {
     QVERIFY2(reader.debugLog().contains(QStringLiteral("voice requested with language='hu'")),
-        "Orca found no language in the game's texts");
+             "Orca found no language in the game's texts");
 }
 
 void TestScreenReader::textCarriesItsLanguage_data()

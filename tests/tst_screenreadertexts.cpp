@@ -187,9 +187,10 @@ void TestScreenReaderTexts::announcementPartsAreRunsInTheirLanguages()
     QCOMPARE(runs.size(), 3);
     QCOMPARE(whole.mid(runs[0].start, runs[0].end - runs[0].start), QStringLiteral("Nyertél. "));
     QCOMPARE(runs[0].attributes, QStringLiteral("language:hu;"));
+    QCOMPARE(whole.mid(runs[1].start, runs[1].end - runs[1].start),
+             QStringLiteral("Csiga nyert. "));
     QCOMPARE(
-        whole.mid(runs[1].start, runs[1].end - runs[1].start), QStringLiteral("Csiga nyert. "));
-    QCOMPARE(runs[1].attributes,
+        runs[1].attributes,
         QStringLiteral("language:%1;")
             .arg(QCoreApplication::translate(
                 "Languages", "hu", "the language code of the texts that only screen readers get")));
@@ -226,8 +227,8 @@ void TestScreenReaderTexts::choiceIsNotLabelledByItsBox()
     for (int lane = 1; lane <= 3; ++lane) {
         const auto labels = accessibleOf(game.choice(lane))->relations(QAccessible::Label);
         for (const auto &[label, relation] : labels)
-            QVERIFY2(
-                label->object() != game.choiceBox(), qPrintable(label->text(QAccessible::Name)));
+            QVERIFY2(label->object() != game.choiceBox(),
+                     qPrintable(label->text(QAccessible::Name)));
     }
 }
 
@@ -242,8 +243,9 @@ void TestScreenReaderTexts::newGameHandsTheFocusToTheStakeArrows()
     game.tick({ 0, 14, 0 });
     game.newGameButton()->setFocus();
     QList<QWidget *> focused;
-    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, this,
-        [&focused](QWidget *, QWidget *now) { focused << now; });
+    const QMetaObject::Connection watch
+        = connect(qApp, &QApplication::focusChanged, this,
+                  [&focused](QWidget *, QWidget *now) { focused << now; });
     QTest::keyClick(game.newGameButton(), Qt::Key_Space);
     disconnect(watch);
     QVERIFY(!game.newGameButton()->isEnabled());

@@ -46,8 +46,9 @@ constexpr std::array<int, EventKinds> BetweenRacesWeights { 16, 10, 8, 8, 8, 18,
 
 const char *nameOf(Event event)
 {
-    static constexpr std::array<const char *, EventKinds> names { "stake up", "stake down",
-        "choice 1", "choice 2", "choice 3", "Start", "New Game", "tick" };
+    static constexpr std::array<const char *, EventKinds> names {
+        "stake up", "stake down", "choice 1", "choice 2", "choice 3", "Start", "New Game", "tick"
+    };
     return names[static_cast<int>(event)];
 }
 
@@ -164,7 +165,7 @@ void TestSoak::randomPlayKeepsTheRules()
             recent.removeFirst();
         if (!event)
             QFAIL(qPrintable(failure(QStringLiteral("no enabled control leads to a new game in ")
-                + WindowSnapshot::of(*game).describe())));
+                                     + WindowSnapshot::of(*game).describe())));
 
         const bool racingToTheLine = headingForNewGame && *event == Event::Tick;
         const QString fault
@@ -182,11 +183,11 @@ void TestSoak::randomPlayKeepsTheRules()
 
     qInfo("%d events in %.2f s, %.0f events per second", EventCount, seconds, EventCount / seconds);
     qInfo("%d races finished: %d won, %d lost, %d with more than one racer past the line",
-        tally.races, tally.wins, tally.losses, tally.tiedFinishes);
+          tally.races, tally.wins, tally.losses, tally.tiedFinishes);
     qInfo("%d clicks on disabled controls, %d stake clicks at a limit, %d ticks of a stopped "
           "timer skipped, %d new games reached on purpose",
-        tally.disabledClicks, tally.clicksAtStakeLimit, tally.stoppedTimerTicks,
-        tally.newGamesReached);
+          tally.disabledClicks, tally.clicksAtStakeLimit, tally.stoppedTimerTicks,
+          tally.newGamesReached);
     QVERIFY2(tally.races >= EventCount / 1000, "too few races finished to soak the rules");
     QVERIFY(tally.wins > 0 && tally.losses > 0 && tally.tiedFinishes > 0);
     QVERIFY(tally.disabledClicks > 0 && tally.clicksAtStakeLimit > 0);
@@ -358,20 +359,20 @@ QString TestSoak::checkRules() const
     };
 
     expect(now.stake >= 0 && now.stake <= MaximumStake && now.stake % StakeStep == 0,
-        "the stake is off its steps");
+           "the stake is off its steps");
     expect(now.stake == expected.stake, "the stake differs");
     expect(now.stakeText == QString::number(now.stake), "the stake box does not show the stake");
     expect(now.balance == expected.balance, "the balance differs");
     expect(now.balanceText == expected.balanceText && now.balanceColour == expected.balanceColour,
-        "the balance label differs");
+           "the balance label differs");
     expect(now.resultText == expected.resultText && now.resultColour == expected.resultColour,
-        "the result differs");
+           "the result differs");
     expect(now.drawsTaken == expected.drawsTaken && game->random->draws.isEmpty()
-            && !game->random->exhausted,
-        "the draws taken differ");
+               && !game->random->exhausted,
+           "the draws taken differ");
     for (int lane = 1; lane <= 3; ++lane)
-        expect(
-            now.racers[lane - 1] == QPoint(expected.lefts[lane - 1], 0), "a racer is out of place");
+        expect(now.racers[lane - 1] == QPoint(expected.lefts[lane - 1], 0),
+               "a racer is out of place");
 
     const auto checkedCount = std::count(now.checked.begin(), now.checked.end(), true);
     expect(checkedCount <= 1, "more than one choice is checked");
@@ -381,16 +382,16 @@ QString TestSoak::checkRules() const
     expect(checkedLane == expected.chosenLane, "the choice differs");
 
     const bool betOpen = now.upDownEnabled || now.choiceBoxEnabled || now.startEnabled;
-    expect(
-        now.timerActive == expected.raceRuns, "the timer does not run exactly while the race runs");
+    expect(now.timerActive == expected.raceRuns,
+           "the timer does not run exactly while the race runs");
     expect(!(expected.raceRuns && (betOpen || now.newGameEnabled)),
-        "a control is enabled while the race runs");
+           "a control is enabled while the race runs");
     expect(now.newGameEnabled == expected.raceOver,
-        "New Game is not enabled exactly from a race's end to the next new game");
+           "New Game is not enabled exactly from a race's end to the next new game");
     expect(!(expected.raceOver && betOpen), "the bet of a finished race is open before New Game");
     expect(!now.startEnabled || checkedLane != 0, "Start is enabled without a choice");
     expect(now.timerActive || now.newGameEnabled || betOpen,
-        "no enabled control leads on to a new game");
+           "no enabled control leads on to a new game");
 
     if (faults.isEmpty())
         return {};

@@ -26,14 +26,18 @@ const int Batch = 50;
 const int ClicksBetweenRaces = 250;
 // The controls, with the down arrow and the other two choices; most of them
 // are disabled at one time or another.
-const QPoint Controls[] = { UpArrow, UpArrow + QPoint(0, 10), Csiga, Csiga - QPoint(0, 16),
-    Csiga + QPoint(0, 16), Start, NewGame, QPoint(250, 62) };
+const QPoint Controls[] = {
+    UpArrow, UpArrow + QPoint(0, 10), Csiga, Csiga - QPoint(0, 16), Csiga + QPoint(0, 16), Start,
+    NewGame, QPoint(250, 62)
+};
 // Left, middle and right buttons, and the wheel's four directions.
 const int Buttons[] = { 1, 1, 1, 2, 3, 4, 5, 6, 7 };
-const char *const KeyNames[] = { "Tab", "shift+Tab", "space", "Return", "KP_Enter", "Up", "Down",
-    "Left", "Right", "Home", "End", "Prior", "Next", "Escape", "BackSpace", "Delete", "a", "1", "5",
-    "0", "minus", "plus", "alt+s", "alt+n", "ctrl+a", "ctrl+c", "ctrl+v", "F1", "F10", "Menu",
-    "shift+space", "ctrl+Tab" };
+const char *const KeyNames[] = {
+    "Tab",    "shift+Tab", "space",  "Return", "KP_Enter", "Up",     "Down",        "Left",
+    "Right",  "Home",      "End",    "Prior",  "Next",     "Escape", "BackSpace",   "Delete",
+    "a",      "1",         "5",      "0",      "minus",    "plus",   "alt+s",       "alt+n",
+    "ctrl+a", "ctrl+c",    "ctrl+v", "F1",     "F10",      "Menu",   "shift+space", "ctrl+Tab"
+};
 
 quint32 seedFromEnvironment()
 {

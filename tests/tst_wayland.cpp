@@ -140,9 +140,9 @@ void TestWayland::gameUsesQtsWaylandPlatform()
     // One plugin per shell integration up to Qt 6.10 (libqwayland-egl.so and so on), one for
     // all since.
     static const QRegularExpression wayland(QStringLiteral(R"(/platforms/libqwayland(-\w+)?\.so$)"),
-        QRegularExpression::MultilineOption);
-    static const QRegularExpression xcb(
-        QStringLiteral(R"(/platforms/libqxcb\.so$)"), QRegularExpression::MultilineOption);
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression xcb(QStringLiteral(R"(/platforms/libqxcb\.so$)"),
+                                        QRegularExpression::MultilineOption);
     QVERIFY2(mapped.contains(wayland), "Qt's Wayland platform plugin is not loaded");
     QVERIFY2(!mapped.contains(xcb), "Qt's X platform plugin is loaded");
 }
@@ -158,7 +158,8 @@ void TestWayland::gameIsConnectedToTheCompositorAndToNoXServer()
 void TestWayland::compositorShowsTheWindowAsTheGames()
 {
     const std::optional<WestonServer::Toplevel> window = gameWindow();
-    QVERIFY(window);
+    if (!window)
+        QFAIL("weston shows no window of the game");
     QCOMPARE(window->processId, quint32(game.processId()));
     // The name of the desktop entry, by which a desktop finds the icon.
     QCOMPARE(window->appId, QStringLiteral("hu.futam.Futam"));
@@ -264,8 +265,8 @@ void TestWayland::checkRacers(const QImage &window) const
         QCOMPARE(racer.top(), strip.top());
         QCOMPARE(racer.size(), QSize(73, 48));
         // Half of each picture is its white ground, and the strip is black just left of it.
-        QVERIFY2(
-            countLight(window, racer) > racer.width() * racer.height() / 2, qPrintable(racerName));
+        QVERIFY2(countLight(window, racer) > racer.width() * racer.height() / 2,
+                 qPrintable(racerName));
         const QPoint beside(racer.left() - 2, racer.center().y());
         if (beside.x() > strip.left() + 1 && beside.x() < strip.left() + 536)
             QVERIFY2(window.pixelColor(beside) == Black, qPrintable(racerName));

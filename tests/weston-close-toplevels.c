@@ -44,8 +44,8 @@ static void close_toplevels(struct weston_log_subscription *subscription, void *
             const char *title = weston_desktop_surface_get_title(toplevel);
             const char *app_id = weston_desktop_surface_get_app_id(toplevel);
             weston_log_subscription_printf(subscription, "closing '%s' of %s, PID %d\n",
-                title ? title : "", app_id ? app_id : "",
-                (int)weston_desktop_surface_get_pid(toplevel));
+                                           title ? title : "", app_id ? app_id : "",
+                                           (int)weston_desktop_surface_get_pid(toplevel));
             weston_desktop_surface_close(toplevel);
             ++closed;
         }
@@ -72,12 +72,13 @@ WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, c
         return -1;
     closer->compositor = compositor;
     closer->scope = weston_compositor_add_log_scope(compositor, "close-toplevels",
-        "Asks every top-level window to close\n", close_toplevels, NULL, closer);
+                                                    "Asks every top-level window to close\n",
+                                                    close_toplevels, NULL, closer);
     if (!closer->scope) {
         free(closer);
         return -1;
     }
-    weston_compositor_add_destroy_listener_once(
-        compositor, &closer->compositor_destroyed, destroy_closer);
+    weston_compositor_add_destroy_listener_once(compositor, &closer->compositor_destroyed,
+                                                destroy_closer);
     return 0;
 }

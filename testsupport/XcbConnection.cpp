@@ -36,7 +36,8 @@ void XcbConnection::requestClose(xcb_window_t window) const
     message.data.data32[1] = XCB_CURRENT_TIME;
     // Waiting for the server to take the request: a message sent just before
     // the connection closes can be lost.
-    std::free(xcb_request_check(m_connection,
-        xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-            reinterpret_cast<const char *>(&message))));
+    std::free(
+        xcb_request_check(m_connection,
+                          xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                 reinterpret_cast<const char *>(&message))));
 }

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "WinePrefix.h"
+
+#include "ChildProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <utility>
+
+namespace {
+
+const QString ReadyStamp = QStringLiteral("/futam-prefix-ready");
+
+// Runs the prefix's wineserver with one option: -k ends every program of the prefix, -w waits
+// for them to end.
+void wineserver(const QString &prefix, const QString &option)
+{
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    server.setProcessEnvironment(environment);
+    server.start(QStringLiteral("wineserver"), { option });
+    server.waitForFinished(120000);
+}
+
+} // namespace
+
+WinePrefix::WinePrefix(QString path) : m_path(std::move(path)) { }
+
+WinePrefix::~WinePrefix()
+{
+    wineserver(m_path, QStringLiteral("-k"));
+}
+
+QProcessEnvironment WinePrefix::environment(const QProcessEnvironment &display) const
+{
+    QProcessEnvironment environment = display;
+    environment.insert(QStringLiteral("WINEPREFIX"), m_path);
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    // Without these Wine offers to download and install Mono and Gecko.
+    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    return environment;
+}
+
+bool WinePrefix::prepare(const QProcessEnvironment &display)
+{
+    if (QFile::exists(m_path + ReadyStamp))
+        return true;
+    // A prefix left half made by an interrupted run is made anew.
+    QDir(m_path).removeRecursively();
+    QDir().mkpath(m_path);
+    QByteArray output;
+    const int code
+        = run(display, { QStringLiteral("wineboot"), QStringLiteral("-i") }, 180000, &output);
+    waitForIdle();
+    if (code != 0) {
+        m_error = QStringLiteral("wineboot -i failed (%1): %2")
+                      .arg(code)
+                      .arg(QString::fromLocal8Bit(output));
+        return false;
+    }
+    QFile stamp(m_path + ReadyStamp);
+    return stamp.open(QIODevice::WriteOnly);
+}
+
+int WinePrefix::run(const QProcessEnvironment &display, const QStringList &arguments, int timeoutMs,
+                    QByteArray *output)
+{
+    QProcess wine;
+    wine.setProcessEnvironment(environment(display));
+    wine.setProcessChannelMode(QProcess::MergedChannels);
+    endWithTest(wine);
+    wine.start(QStringLiteral("wine"), arguments);
+    if (!wine.waitForFinished(timeoutMs)) {
+        wine.kill();
+        wine.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = wine.readAll();
+    return wine.exitStatus() == QProcess::NormalExit ? wine.exitCode() : -1;
+}
+
+void WinePrefix::waitForIdle() const
+{
+    wineserver(m_path, QStringLiteral("-w"));
+}
+
+QString WinePrefix::driveC(const QString &path) const
+{
+    return m_path + QStringLiteral("/drive_c/") + path;
+}

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The Windows installer under Wine, in a Wine prefix of the test's own: a silent install puts
+// the game under Program Files with its licences and nothing that only Linux uses, its Start
+// menu shortcut starts the game, and a silent uninstall leaves no file, shortcut or registry
+// key that was not there before.
+#include "WinePrefix.h"
+#include "X11Session.h"
+#include "XvfbServer.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString InstallDir = QStringLiteral("Program Files/Futam");
+const QString Shortcut
+    = QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Futam/Futam.lnk");
+const QString UninstallKey
+    = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Futam");
+
+} // namespace
+
+class TestWindowsInstaller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installsStartsAndUninstalls();
+
+private:
+    // Every file and folder on drive C:, with its path there.
+    QSet<QString> filesOnDriveC() const;
+    // The registry of the machine and of the user, as "wine reg export" writes them.
+    QStringList registry();
+    int wine(const QStringList &arguments, QByteArray *output = nullptr);
+
+    XvfbServer display;
+    WinePrefix prefix { QStringLiteral(FUTAM_WINE_PREFIX) };
+    QTemporaryDir exports;
+};
+
+void TestWindowsInstaller::initTestCase()
+{
+    QVERIFY2(display.start(), qPrintable(display.error()));
+    QVERIFY2(prefix.prepare(display.clientEnvironment()), qPrintable(prefix.error()));
+    QVERIFY(exports.isValid());
+    // A run that failed half way may have left the game installed.
+    if (QFile::exists(prefix.driveC(InstallDir + "/Uninstall.exe"))) {
+        wine({ QStringLiteral("C:\\Program Files\\Futam\\Uninstall.exe"), QStringLiteral("/S") });
+        prefix.waitForIdle();
+    }
+}
+
+void TestWindowsInstaller::installsStartsAndUninstalls()
+{
+    const QSet<QString> filesBefore = filesOnDriveC();
+    const QStringList registryBefore = registry();
+    QVERIFY(!registryBefore.isEmpty());
+
+    QCOMPARE(wine({ QStringLiteral(FUTAM_WINDOWS_INSTALLER), QStringLiteral("/S") }), 0);
+    prefix.waitForIdle();
+    for (const QString file :
+         { "futam.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libjpeg-62.dll",
+           "libstdc++-6.dll", "platforms/qwindows.dll", "Uninstall.exe", "licences/COPYING.txt",
+           "licences/fonts/LGPL-2.1.txt", "licences/fonts/GPL-2.txt",
+           "licences/qt/LICENSES/LGPL-3.0-only.txt", "licences/qt/SOURCE.txt",
+           "licences/libjpeg/README.ijg", "licences/libjpeg/SOURCE.txt" })
+        QVERIFY2(QFile::exists(prefix.driveC(InstallDir + '/' + file)), qPrintable(file));
+    QVERIFY(QFile::exists(prefix.driveC(Shortcut)));
+    QCOMPARE(wine({ QStringLiteral("reg"), QStringLiteral("query"), UninstallKey }), 0);
+    // Nothing that only a Linux desktop uses.
+    QDirIterator installed(prefix.driveC(InstallDir), QDir::Files, QDirIterator::Subdirectories);
+    while (installed.hasNext()) {
+        const QString file = installed.next();
+        for (const char *linuxOnly :
+             { ".desktop", ".metainfo.xml", ".6.gz", "hicolor", ".png", ".svg" })
+            QVERIFY2(!file.contains(QLatin1String(linuxOnly)), qPrintable(file));
+    }
+
+    // The shortcut starts the installed game, which closes as it is asked to. Wine's "start"
+    // does not wait for a shortcut's program, so the game is known by its window's process.
+    QCOMPARE(wine({ QStringLiteral("start"), QStringLiteral("/unix"), prefix.driveC(Shortcut) }),
+             0);
+    const quint32 window = X11Session::findWindow(QStringLiteral("Form1"), 120000);
+    QVERIFY2(window, "the shortcut started no game");
+    const QByteArray pid = X11Session::windowProcess(window);
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid)));
+    QVERIFY2(!pid.isEmpty() && commandLine.open(QIODevice::ReadOnly), pid.constData());
+    QVERIFY2(commandLine.readAll().contains("C:\\Program Files\\Futam\\futam.exe"),
+             pid.constData());
+    X11Session::requestClose(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(commandLine.fileName()), 30000);
+    prefix.waitForIdle();
+
+    QCOMPARE(
+        wine({ QStringLiteral("C:\\Program Files\\Futam\\Uninstall.exe"), QStringLiteral("/S") }),
+        0);
+    prefix.waitForIdle();
+    // The uninstaller runs from a copy of itself in the user's temporary folder, which Windows
+    // deletes when it next starts, as Wine's wineboot -r does; the empty folder that held it
+    // stays there.
+    QCOMPARE(wine({ QStringLiteral("wineboot"), QStringLiteral("-r") }), 0);
+    prefix.waitForIdle();
+    QSet<QString> left = filesOnDriveC() - filesBefore;
+    left.removeIf([this](const QString &entry) {
+        return entry.contains(QLatin1String("/Temp/~nsu"))
+            && QDir(prefix.driveC(entry)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot);
+    });
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.begin(), left.end()).join(", ")));
+    const QStringList registryAfter = registry();
+    QVERIFY(!registryAfter.isEmpty());
+    const QSet<QString> before(registryBefore.begin(), registryBefore.end());
+    const QSet<QString> after(registryAfter.begin(), registryAfter.end());
+    const QSet<QString> added = after - before;
+    const QSet<QString> removed = before - after;
+    QVERIFY2(added.isEmpty() && removed.isEmpty(),
+             qPrintable(
+                 QStringLiteral("added: %1; removed: %2")
+                     .arg(QStringList(added.begin(), added.end()).join(QLatin1String(" | ")),
+                          QStringList(removed.begin(), removed.end()).join(QLatin1String(" | ")))));
+}
+
+QSet<QString> TestWindowsInstaller::filesOnDriveC() const
+{
+    QSet<QString> files;
+    const QString root = prefix.driveC();
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files.insert(entries.next().mid(root.size()));
+    return files;
+}
+
+QStringList TestWindowsInstaller::registry()
+{
+    QStringList lines;
+    for (const QString key : { "HKLM\\Software", "HKCU\\Software" }) {
+        const QString file = exports.filePath(QStringLiteral("export.reg"));
+        QFile::remove(file);
+        if (wine({ QStringLiteral("reg"), QStringLiteral("export"), key,
+                   QStringLiteral("Z:") + file })
+            != 0)
+            return {};
+        QFile exported(file);
+        if (!exported.open(QIODevice::ReadOnly))
+            return {};
+        // Wine writes it in UTF-16. Each value is kept with its key, so that a value that moved
+        // from one key to another counts as a change.
+        const QByteArray bytes = exported.readAll();
+        const QStringList exportedLines
+            = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
+                                 bytes.size() / 2)
+                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QString currentKey;
+        for (const QString &line : exportedLines) {
+            if (line.startsWith(QLatin1Char('[')))
+                currentKey = line;
+            lines.append(currentKey + QLatin1Char(' ') + line);
+        }
+    }
+    return lines;
+}
+
+int TestWindowsInstaller::wine(const QStringList &arguments, QByteArray *output)
+{
+    return prefix.run(display.clientEnvironment(), arguments, 300000, output);
+}
+
+QTEST_GUILESS_MAIN(TestWindowsInstaller)
+#include "tst_windowsinstaller.moc"

@@ -154,9 +154,10 @@ QStringList startFilesWithout(const QByteArray &property)
 {
     QStringList without;
     for (const char *name : { "Scrt1.o", "crti.o", "crtbeginS.o", "crtendS.o", "crtn.o" }) {
-        const QString path = QString::fromUtf8(
-            run("c++", { QStringLiteral("-print-file-name=%1").arg(name) }).output)
-                                 .trimmed();
+        const QString path
+            = QString::fromUtf8(
+                  run("c++", { QStringLiteral("-print-file-name=%1").arg(name) }).output)
+                  .trimmed();
         if (!everyObjectCarries(path, property))
             without << path;
     }
@@ -427,7 +428,7 @@ void TestPackage::packagedProgramIsHardened()
         if (!without.isEmpty()) {
             qInfo("%s is asked for, but not checked in the program: the linker marks none with "
                   "it here, as these start files lack it: %s",
-                note.flag.constData(), qPrintable(without.join(", ")));
+                  note.flag.constData(), qPrintable(without.join(", ")));
             arguments << note.skipOption;
         }
     }
@@ -451,9 +452,9 @@ void TestPackage::packagedProgramsObjectsCarryTheControlFlowProtectionAskedFor()
         ++asked;
         for (const QString &input : inputs)
             QVERIFY2(everyObjectCarries(input, note.property),
-                qPrintable(QStringLiteral("%1 lacks %2").arg(input, note.property)));
+                     qPrintable(QStringLiteral("%1 lacks %2").arg(input, note.property)));
         qInfo("%s: all %d objects and libraries of the program carry \"%s\"", note.flag.constData(),
-            int(inputs.size()), note.property.constData());
+              int(inputs.size()), note.property.constData());
     }
     if (asked == 0)
         qInfo("dpkg-buildflags asks for no control-flow or branch protection here");

@@ -2,13 +2,12 @@
 #include "GameSetup.h"
 
 #include "AccessibleControls.h"
+#include "ClassicPalette.h"
 #include "CrispBevelStyle.h"
 #include "EmbeddedFonts.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QScreen>
-#include <QStyle>
 #include <QStyleFactory>
 
 namespace {
@@ -22,11 +21,10 @@ void useCrispStyle()
         return;
     set = true;
     QApplication::setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
-    // The colours the window does not set itself (bevel shades, disabled text) are the style's
-    // own on every desktop, as the design's fixed ones are: Windows would otherwise give its
-    // system colours.
+    // Windows, or a desktop theme, would otherwise give the bevels and disabled text their own
+    // colours.
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(ClassicPalette::palette());
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace

@@ -99,6 +99,18 @@ private:
     quint16 m_port = 0;
 };
 
+// Without a runtime folder, or with one it cannot make, Qt 6.4 says so in one
+// line as the application is built; Qt 6.8 says nothing.
+QString qtRuntimeFolderLine(const QString &what)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return QStringLiteral("QStandardPaths: ") + what;
+#else
+    Q_UNUSED(what);
+    return {};
+#endif
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -172,7 +184,7 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
         << QString() << Outcome::Plays << oneLineOff.arg(QStringLiteral("accessibility bus"));
     QTest::newRow("no runtime folder")
         << "" << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR=") } << QString()
-        << Outcome::Plays << QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set");
+        << Outcome::Plays << qtRuntimeFolderLine(QStringLiteral("XDG_RUNTIME_DIR not set"));
     QTest::newRow("runtime folder missing")
         << "" << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR={temporary}/runtime") }
         << QString() << Outcome::Plays << QString();
@@ -180,7 +192,7 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
         << ""
         << QStringList { noBus, QStringLiteral("XDG_RUNTIME_DIR={temporary}/missing/runtime") }
         << QString() << Outcome::Plays
-        << QStringLiteral("QStandardPaths: error creating runtime directory");
+        << qtRuntimeFolderLine(QStringLiteral("error creating runtime directory"));
     QTest::newRow("platform Qt has not got")
         << "" << QStringList { noBus, QStringLiteral("QT_QPA_PLATFORM=nonesuch") } << QString()
         << Outcome::Fails << QStringLiteral("Qt has no platform \"nonesuch\" (QT_QPA_PLATFORM)");

@@ -5,9 +5,15 @@
 
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <memory>
+
+void PaintThreadPool::keepQtPaintingOnOneThread()
+{
+    qputenv("QT_NO_GUI_THREADPOOL", "1");
+}
 
 bool PaintThreadPool::prepare(int timeoutMs)
 {

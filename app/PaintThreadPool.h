@@ -6,10 +6,17 @@
 // ulimit -v), a helper never runs and the window stays black for good. Here
 // the pool is held to one helper, made at once and kept for the whole run, so
 // that no later paint waits on a thread that cannot be made.
+// Qt 6.8 paints with a pool of its own instead, of up to eight helpers, each
+// with a stack and a memory arena of its own; under ulimit -v 500 MB the game
+// then lost its window and never ended. That pool is turned off, so that Qt
+// paints on the game's own thread.
 namespace PaintThreadPool {
 
 constexpr int ExitCode = 1;
 constexpr int TimeoutMs = 5000;
+
+// Call it before the application is built.
+void keepQtPaintingOnOneThread();
 
 // Call it once the application is built. False, after one line on stderr,
 // when the helper could not be started.

@@ -21,6 +21,7 @@ int main(int, char *[])
 {
     OutOfMemory::install();
     StartupTrace::mark("main");
+    PaintThreadPool::keepQtPaintingOnOneThread();
     // What the X11 and freedesktop session around the game needs; Windows has none of it.
 #ifndef _WIN32
     StartupEnvironment::prepare();

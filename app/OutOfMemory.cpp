@@ -56,6 +56,8 @@ void OutOfMemory::install()
             } catch (const std::bad_alloc &) {
                 exit();
             } catch (...) {
+                // Any other exception ends the program as it would have without this handler.
+                previous();
             }
         }
         previous();

@@ -6,8 +6,9 @@
 #include <QSize>
 #include <QString>
 
-// One JPEG stream compiled into the game. Reading the header is cheap and tells the layout how big
-// the picture is; the pixels are decoded only when first asked for, and then kept. Not safe to use
+// One JPEG stream compiled into the game. Reading the header is cheap and gives the picture's size
+// (the window's boxes take theirs from the description and stretch the picture to it); the pixels
+// are decoded only when first asked for, and then kept. Not safe to use
 // from several threads at once: image() fills its cache without locking.
 class JpegPicture
 {

@@ -120,8 +120,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-// The window's own size is applied as soon as the description sets it, before any control is
-// made: a control made at the font's size in points would lay out its text at a font never shown.
+// The window's own font size in pixels is applied as soon as the description sets it, before any
+// control is made: a control made at the size in points would lay out its text at a font never
+// shown.
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::DynamicPropertyChange

@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
-// The X display a real-program test runs on (DISPLAY, normally an Xvfb
-// started by xvfb-run): finds windows, takes screenshots and clicks, with the
-// same tools a person would use there.
+// The X display a real-program test runs on (DISPLAY, which the test's own
+// XvfbServer sets when it starts): finds windows, takes screenshots and clicks,
+// with the same tools a person would use there.
 class X11Session
 {
 public:

@@ -30,16 +30,6 @@ bool firstFramePainted(const QImage &shot)
     return shot.pixelColor(FinishLine) == White;
 }
 
-bool newGameEnabled(const QImage &shot)
-{
-    return countColour(shot, NewGameCaption, Black) > 10;
-}
-
-bool startEnabled(const QImage &shot)
-{
-    return countColour(shot, StartCaption, Black) > 10;
-}
-
 // "New Game" opens when one has won, with the result beside the animals.
 bool raceOver(const QImage &shot)
 {

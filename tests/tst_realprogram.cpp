@@ -12,9 +12,6 @@ using namespace RaceWindowLayout;
 
 namespace {
 
-const QColor Grey(128, 128, 128);
-const QRect CsigaCaption(50 + 3 + 18, 24 + 38 + 1, 40, 15);
-
 // The colour of the result beside the animals, or none while there is no result.
 QColor resultColour(const QImage &shot)
 {
@@ -281,20 +278,17 @@ QColor TestRealProgram::waitForResult()
 
 bool TestRealProgram::newGameEnabled() const
 {
-    return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
+    return RaceWindowLayout::newGameEnabled(X11Session::screenshot(window));
 }
 
 bool TestRealProgram::startEnabled() const
 {
-    return countColour(X11Session::screenshot(window), StartCaption, Black) > 10;
+    return RaceWindowLayout::startEnabled(X11Session::screenshot(window));
 }
 
-// A closed box draws its captions etched, grey on white.
 bool TestRealProgram::choicesOpen() const
 {
-    const QImage shot = X11Session::screenshot(window);
-    return countColour(shot, CsigaCaption, White) > 10
-        && countColour(shot, CsigaCaption, Grey) == 0;
+    return RaceWindowLayout::choicesOpen(X11Session::screenshot(window));
 }
 
 void TestRealProgram::closeAndExpectZero()

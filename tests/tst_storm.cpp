@@ -51,11 +51,6 @@ bool resultShown(const QImage &shot)
     return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
 }
 
-bool newGameEnabled(const QImage &shot)
-{
-    return countColour(shot, NewGameCaption, Black) > 10;
-}
-
 } // namespace
 
 class TestStorm : public QObject

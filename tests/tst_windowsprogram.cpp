@@ -15,8 +15,6 @@ using namespace RaceWindowLayout;
 namespace {
 
 const QSize ClientSize(702, 431);
-const QColor Grey(128, 128, 128);
-const QRect CsigaCaption(50 + 3 + 18, 24 + 38 + 1, 40, 15);
 // The captions of the three choices, which the font engine places; the other texts of the
 // window at rest (the balance, the stake, the strips' hidden captions) come out the same.
 const QRect ChoiceCaptions(50 + 3 + 18, 24 + 15, 44, 64);
@@ -255,20 +253,17 @@ void TestWindowsProgram::checkResult(const QImage &shot, QColor result)
 
 bool TestWindowsProgram::newGameEnabled() const
 {
-    return countColour(X11Session::screenshot(window), NewGameCaption, Black) > 10;
+    return RaceWindowLayout::newGameEnabled(X11Session::screenshot(window));
 }
 
 bool TestWindowsProgram::startEnabled() const
 {
-    return countColour(X11Session::screenshot(window), StartCaption, Black) > 10;
+    return RaceWindowLayout::startEnabled(X11Session::screenshot(window));
 }
 
-// A closed box draws its captions etched, grey on white.
 bool TestWindowsProgram::choicesOpen() const
 {
-    const QImage shot = X11Session::screenshot(window);
-    return countColour(shot, CsigaCaption, White) > 10
-        && countColour(shot, CsigaCaption, Grey) == 0;
+    return RaceWindowLayout::choicesOpen(X11Session::screenshot(window));
 }
 
 void TestWindowsProgram::closeAndExpectZero()

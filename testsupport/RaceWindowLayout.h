@@ -97,6 +97,27 @@ inline int countColour(const QImage &image, QRect area, QColor colour)
     return count;
 }
 
+// What a player sees of the game's state in a picture of the window: a button's caption is black
+// while it is enabled, and a closed choice box draws its captions etched, grey on white.
+constexpr QColor Etched(128, 128, 128);
+constexpr QRect CsigaCaption(50 + 3 + 18, 24 + 38 + 1, 40, 15);
+
+inline bool newGameEnabled(const QImage &window)
+{
+    return countColour(window, NewGameCaption, Black) > 10;
+}
+
+inline bool startEnabled(const QImage &window)
+{
+    return countColour(window, StartCaption, Black) > 10;
+}
+
+inline bool choicesOpen(const QImage &window)
+{
+    return countColour(window, CsigaCaption, White) > 10
+        && countColour(window, CsigaCaption, Etched) == 0;
+}
+
 // The first pixel of the three lanes that is not as the game draws them, or
 // nothing: each strip black, and its finish line white within a black outline.
 inline QString laneFault(const QImage &window)

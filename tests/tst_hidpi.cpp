@@ -55,7 +55,7 @@ QSet<QRgb> coloursIn(const QImage &image, QRect area)
     return colours;
 }
 
-bool newGameEnabled(const QImage &shot)
+bool newGameEnabledAtScale2(const QImage &shot)
 {
     return countColour(shot, doubled(NewGameCaption), Black) > 40;
 }
@@ -374,12 +374,12 @@ void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
     QVERIFY2(X11Session::waitForScreenshot(window, resultShown, 15000),
              "the race did not end with a result");
     QVERIFY(countColour(X11Session::screenshot(window), doubled(BalanceArea), result) > 40);
-    QVERIFY(newGameEnabled(X11Session::screenshot(window)));
+    QVERIFY(newGameEnabledAtScale2(X11Session::screenshot(window)));
     QVERIFY(X11Session::screenshot(window).copy(doubled(SnailBox)) != snailAtStart);
 
     X11Session::click(window, NewGame * Scale);
     QVERIFY(X11Session::waitForScreenshot(
-        window, [](const QImage &shot) { return !newGameEnabled(shot); }));
+        window, [](const QImage &shot) { return !newGameEnabledAtScale2(shot); }));
     QCOMPARE(X11Session::screenshot(window).copy(doubled(SnailBox)), snailAtStart);
 }
 

@@ -56,7 +56,7 @@ void OutOfMemory::install()
             } catch (const std::bad_alloc &) {
                 exit();
             } catch (...) {
-                // Any other exception ends the program as it would have without us.
+                // Any other exception ends the program as it would have without this handler.
                 previous();
             }
         }

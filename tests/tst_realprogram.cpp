@@ -201,15 +201,14 @@ void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape()
     options.environment = { { "LC_ALL", locale }, { "LANGUAGE", QString() } };
     QVERIFY2(game.start(options), qPrintable(game.error()));
     window = game.window();
-    QImage before;
-    QTRY_VERIFY((before = X11Session::screenshot(window)).pixelColor(FinishLine) == White);
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
     // With a stake set, so that the window has a state to keep.
     if (stakeByKey)
         X11Session::key(window, QStringLiteral("Up"));
     else
         X11Session::click(window, UpArrow);
     QTRY_VERIFY(choicesOpen());
-    before = X11Session::screenshot(window);
+    const QImage before = X11Session::screenshot(window);
 
     QCOMPARE(findHelp(0), 0u);
     X11Session::key(window, QStringLiteral("F1"));

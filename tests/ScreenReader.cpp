@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
 namespace {
 
 const QString Orca = QStringLiteral("orca");
@@ -38,8 +40,24 @@ bool ScreenReader::isInstalled()
         && !QStandardPaths::findExecutable(SpeechDispatcher).isEmpty();
 }
 
+QVersionNumber ScreenReader::version()
+{
+    QProcess orca;
+    orca.start(Orca, { QStringLiteral("--version") });
+    if (!orca.waitForFinished())
+        return {};
+    // "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\d+(\\.\\d+)+"))
+                                               .match(QString::fromUtf8(orca.readAllStandardOutput()));
+    return QVersionNumber::fromString(number.captured());
+}
+
 // speech-dispatcher's generic module runs the command for each message, with the message and
 // its language quoted for the shell; a message is a line "language|text" of the transcript.
+// Orca's own words are English in a voice that says so: left to itself, Orca takes the voice's
+// language from the locale, and Python 3.12 and later read "C.UTF-8" as the language "C", for
+// which the module knows no encoding and writes Latin-1. Orca echoes no key, so that the
+// transcript holds what the game made it say.
 bool ScreenReader::writeSettings()
 {
     const QString home = m_home.path();
@@ -58,10 +76,23 @@ bool ScreenReader::writeSettings()
           "AddVoice \"en\" \"MALE1\" \"en\"\n"
           "AddVoice \"hu\" \"MALE1\" \"hu\"\n"
           "GenericMaxChunkLength 10000\n";
+    const QByteArray orca = R"({
+    "general": { "enableKeyEcho": false },
+    "profiles": {
+        "default": {
+            "profile": [ "Default", "default" ],
+            "voices": { "default": { "family": { "lang": "en", "dialect": "" } } }
+        }
+    },
+    "pronunciations": {},
+    "keybindings": {}
+}
+)";
     return writeFile(home + QStringLiteral("/.libao"), "default_driver=null\n")
         && writeFile(home + QStringLiteral("/config/speech-dispatcher/speechd.conf"), speechd)
         && writeFile(home + QStringLiteral("/config/speech-dispatcher/modules/transcript.conf"),
                      module)
+        && writeFile(home + QStringLiteral("/data/orca/user-settings.conf"), orca)
         && writeFile(QString::fromUtf8(transcript), {});
 }
 
@@ -96,16 +127,29 @@ bool ScreenReader::start(int timeoutMs)
     m_orca.setProcessChannelMode(QProcess::MergedChannels);
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca-output.txt")));
     endWithTest(m_orca);
-    m_orca.start(Orca,
-                 { QStringLiteral("--replace"),
-                   QStringLiteral("--debug-file=%1")
-                       .arg(m_home.filePath(QStringLiteral("orca-debug.txt"))) });
+    // Orca keeps to one instance a user: started plainly it will not run beside another Orca of
+    // the user, and with --replace it kills every other one, the user's own screen reader or that
+    // of a test running beside this one. In a process namespace of its own it sees none of them;
+    // it and the speech server it starts end with the namespace.
+    QStringList arguments;
+    if (geteuid() != 0)
+        arguments << QStringLiteral("--map-current-user");
+    arguments << QStringLiteral("--pid") << QStringLiteral("--kill-child")
+              << QStringLiteral("--mount-proc") << QStringLiteral("--propagation")
+              << QStringLiteral("unchanged") << Orca
+              << QStringLiteral("--debug-file=%1")
+                     .arg(m_home.filePath(QStringLiteral("orca-debug.txt")));
+    m_orca.start(QStringLiteral("unshare"), arguments);
     if (!m_orca.waitForStarted()) {
         m_error = QStringLiteral("cannot start Orca: %1").arg(m_orca.errorString());
         return false;
     }
     if (waitFor(QRegularExpression(QStringLiteral(".")), 0, timeoutMs) < 0) {
-        m_error = QStringLiteral("Orca said nothing within %1 ms").arg(timeoutMs);
+        QFile output(m_home.filePath(QStringLiteral("orca-output.txt")));
+        m_error = QStringLiteral("Orca said nothing within %1 ms; its output:\n%2")
+                      .arg(timeoutMs)
+                      .arg(output.open(QIODevice::ReadOnly) ? QString::fromUtf8(output.readAll())
+                                                            : QString());
         return false;
     }
     return true;
@@ -115,11 +159,9 @@ void ScreenReader::stop()
 {
     if (m_orca.state() == QProcess::NotRunning)
         return;
-    m_orca.terminate();
-    if (!m_orca.waitForFinished(10000)) {
-        m_orca.kill();
-        m_orca.waitForFinished();
-    }
+    // Orca is the first process of its namespace: it ends with unshare, and all in it with Orca.
+    m_orca.kill();
+    m_orca.waitForFinished();
 }
 
 QList<ScreenReader::Line> ScreenReader::transcript() const
@@ -150,6 +192,16 @@ int ScreenReader::waitFor(const QRegularExpression &text, int from, int timeoutM
         if (deadline.hasExpired())
             return -1;
         QThread::msleep(50);
+    }
+}
+
+void ScreenReader::keepRecords(const QString &prefix) const
+{
+    for (const QString &name : { QStringLiteral("transcript"), QStringLiteral("orca-debug.txt"),
+                                 QStringLiteral("orca-output.txt"),
+                                 QStringLiteral("speech-dispatcher.log") }) {
+        QFile::remove(prefix + name);
+        QFile::copy(m_home.filePath(name), prefix + name);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 
 class DisplayServer;
 
@@ -30,6 +31,8 @@ public:
     ScreenReader &operator=(const ScreenReader &) = delete;
 
     static bool isInstalled();
+    // Orca's version; null when it cannot be asked.
+    static QVersionNumber version();
 
     // Sets up the home, starts Orca and waits until it has said something; false, with error()
     // saying why, when it does not within the time.
@@ -44,6 +47,9 @@ public:
     int waitFor(const QRegularExpression &text, int from, int timeoutMs) const;
     // What Orca wrote about its own work, from its debug output.
     QString debugLog() const;
+    // Copies the transcript and the logs of Orca and speech-dispatcher, each to the prefix and
+    // its name, for a reader of a failed run.
+    void keepRecords(const QString &prefix) const;
     QString error() const { return m_error; }
 
 private:

@@ -83,6 +83,7 @@ void TestScreenReader::cleanupTestCase()
 {
     game.kill();
     reader.stop();
+    reader.keepRecords(QStringLiteral(FUTAM_RECORD_DIR "/tst_screenreader-"));
     const QString transcript = transcriptText();
     if (!transcript.isEmpty())
         qInfo("Orca said:\n%s", qPrintable(transcript));
@@ -160,9 +161,10 @@ void TestScreenReader::choiceBoxIsNamedOnceAndTheChoiceByName()
     const int entered = heard;
     press(QStringLiteral("Tab"),
           { QStringLiteral("Választott állat panel\\.?"), QStringLiteral("Polip\\.?") });
-    const int chosen = press(
-        QStringLiteral("Down space"),
-        { QStringLiteral("Csiga\\.?"), QStringLiteral("notification Erre fogadsz: Csiga\\.?") });
+    // A key pressed while Orca still speaks cuts it short, so each waits for what it made Orca say.
+    press(QStringLiteral("Down"), { QStringLiteral("Csiga\\.?") });
+    const int chosen
+        = press(QStringLiteral("space"), { QStringLiteral("notification Erre fogadsz: Csiga\\.?") });
     if (QTest::currentTestFailed())
         return;
     const QList<ScreenReader::Line> lines = reader.transcript();

@@ -47,8 +47,9 @@ QVersionNumber ScreenReader::version()
     if (!orca.waitForFinished())
         return {};
     // "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
-    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\d+(\\.\\d+)+"))
-                                               .match(QString::fromUtf8(orca.readAllStandardOutput()));
+    const QRegularExpressionMatch number
+        = QRegularExpression(QStringLiteral("\\d+(\\.\\d+)+"))
+              .match(QString::fromUtf8(orca.readAllStandardOutput()));
     return QVersionNumber::fromString(number.captured());
 }
 
@@ -134,11 +135,11 @@ bool ScreenReader::start(int timeoutMs)
     QStringList arguments;
     if (geteuid() != 0)
         arguments << QStringLiteral("--map-current-user");
-    arguments << QStringLiteral("--pid") << QStringLiteral("--kill-child")
-              << QStringLiteral("--mount-proc") << QStringLiteral("--propagation")
-              << QStringLiteral("unchanged") << Orca
-              << QStringLiteral("--debug-file=%1")
-                     .arg(m_home.filePath(QStringLiteral("orca-debug.txt")));
+    arguments
+        << QStringLiteral("--pid") << QStringLiteral("--kill-child")
+        << QStringLiteral("--mount-proc") << QStringLiteral("--propagation")
+        << QStringLiteral("unchanged") << Orca
+        << QStringLiteral("--debug-file=%1").arg(m_home.filePath(QStringLiteral("orca-debug.txt")));
     m_orca.start(QStringLiteral("unshare"), arguments);
     if (!m_orca.waitForStarted()) {
         m_error = QStringLiteral("cannot start Orca: %1").arg(m_orca.errorString());
@@ -197,9 +198,9 @@ int ScreenReader::waitFor(const QRegularExpression &text, int from, int timeoutM
 
 void ScreenReader::keepRecords(const QString &prefix) const
 {
-    for (const QString &name : { QStringLiteral("transcript"), QStringLiteral("orca-debug.txt"),
-                                 QStringLiteral("orca-output.txt"),
-                                 QStringLiteral("speech-dispatcher.log") }) {
+    for (const QString &name :
+         { QStringLiteral("transcript"), QStringLiteral("orca-debug.txt"),
+           QStringLiteral("orca-output.txt"), QStringLiteral("speech-dispatcher.log") }) {
         QFile::remove(prefix + name);
         QFile::copy(m_home.filePath(name), prefix + name);
     }

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QVersionNumber>
 
 using Node = AtSpiClient::Node;
 
@@ -23,6 +24,50 @@ constexpr int SpeechTimeoutMs = 60000;
 QRegularExpression line(const QString &pattern)
 {
     return QRegularExpression(QStringLiteral("^(?:") + pattern + QStringLiteral(")$"));
+}
+
+// Orca 47 rewrote how it words what it presents: it says a spin button's role before its value,
+// a radio button's name, state and role in one message, "button" for a push button (the name
+// libatspi gives the role), and "notification" as a message of its own, before the notice.
+const QVersionNumber RewordedOrca(47);
+
+QString spinButton(const QVersionNumber &orca, const QString &name, const QString &value)
+{
+    return orca >= RewordedOrca
+        ? name + QStringLiteral(" spin button ") + value + QStringLiteral("\\.?")
+        : name + QLatin1Char(' ') + value + QStringLiteral(" spin button\\.?");
+}
+
+QString pushButton(const QVersionNumber &orca, const QString &name)
+{
+    return name
+        + (orca >= RewordedOrca ? QStringLiteral(" button\\.?")
+                                : QStringLiteral(" push button\\.?"));
+}
+
+QStringList radioButton(const QVersionNumber &orca, const QString &name, bool selected)
+{
+    const QString state = selected ? QStringLiteral("selected") : QStringLiteral("not selected");
+    if (orca >= RewordedOrca)
+        return { name + QLatin1Char(' ') + state + QStringLiteral(" radio button\\.?") };
+    return { name + QStringLiteral("\\."), state + QStringLiteral(" radio button") };
+}
+
+QStringList notice(const QVersionNumber &orca, const QString &text)
+{
+    if (orca >= RewordedOrca)
+        return { QStringLiteral("notification"), text + QStringLiteral("\\.?") };
+    return { QStringLiteral("notification ") + text + QStringLiteral("\\.?") };
+}
+
+// The text of the notice Orca begins to say at the line, null where it begins none.
+QString noticeAt(const QVersionNumber &orca, const QList<ScreenReader::Line> &lines, int index)
+{
+    const QString &text = lines.at(index).text;
+    const QString word = QStringLiteral("notification");
+    if (orca >= RewordedOrca)
+        return text == word && index + 1 < lines.size() ? lines.at(index + 1).text : QString();
+    return text.startsWith(word + QLatin1Char(' ')) ? text.mid(word.size() + 1) : QString();
 }
 
 } // namespace
@@ -55,6 +100,7 @@ private:
     GameLauncher game { display };
     std::unique_ptr<AtSpiClient> atspi;
     std::unique_ptr<AccessibleRaceWindow> raceWindow;
+    QVersionNumber orca;
     int heard = 0;
 };
 
@@ -63,6 +109,9 @@ void TestScreenReader::initTestCase()
     if (!ScreenReader::isInstalled())
         QSKIP("Orca or speech-dispatcher is not installed (tools/install-deps --test installs "
               "them): nothing to listen to");
+    orca = ScreenReader::version();
+    QVERIFY2(!orca.isNull(), "cannot tell which Orca this is");
+    qInfo("Orca %s", qPrintable(orca.toString()));
     QVERIFY2(display.start(), qPrintable(display.error()));
     QVERIFY2(reader.start(SpeechTimeoutMs), qPrintable(reader.error()));
 
@@ -129,21 +178,22 @@ void TestScreenReader::stakeDisplayIsReadWholeAtTheStart()
 
 void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
 {
-    press(QStringLiteral("Tab"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
-    const int first
-        = press(QStringLiteral("Up"),
-                { QStringLiteral("50"), QStringLiteral("notification Egyenleg 950\\.?") });
-    const int last
-        = press(QStringLiteral("Up Up Up"),
-                { QStringLiteral("200"), QStringLiteral("notification Egyenleg 800\\.?") });
+    press(QStringLiteral("Tab"),
+          { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("0")) });
+    const int first = press(QStringLiteral("Up"),
+                            QStringList { QStringLiteral("50") }
+                                + notice(orca, QStringLiteral("Egyenleg 950")));
+    const int last = press(QStringLiteral("Up Up Up"),
+                           QStringList { QStringLiteral("200") }
+                               + notice(orca, QStringLiteral("Egyenleg 800")));
     if (QTest::currentTestFailed())
         return;
     // The balance is told on its own: the arrows have said the stake already.
     const QList<ScreenReader::Line> lines = reader.transcript();
     for (int index = first; index <= last; ++index) {
-        const QString &text = lines.at(index).text;
-        if (text.startsWith(QStringLiteral("notification")))
-            QVERIFY2(line(QStringLiteral("notification Egyenleg \\d+\\.?")).match(text).hasMatch(),
+        const QString text = noticeAt(orca, lines, index);
+        if (!text.isNull())
+            QVERIFY2(line(QStringLiteral("Egyenleg \\d+\\.?")).match(text).hasMatch(),
                      qPrintable(text));
     }
 }
@@ -153,37 +203,47 @@ void TestScreenReader::stakeDisplayIsReadWhole()
 {
     press(QStringLiteral("shift+Tab"),
           { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") });
-    press(QStringLiteral("Tab"), { QStringLiteral("Tét állítása 200 spin button\\.?") });
+    press(QStringLiteral("Tab"),
+          { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("200")) });
 }
 
 void TestScreenReader::choiceBoxIsNamedOnceAndTheChoiceByName()
 {
     const int entered = heard;
+    // Orca 47 and later also say the group's name with every racer they move to, unless the racer
+    // says it is a member of the same group as the one before; Qt has no such relation to give.
+    const bool groupWithEachRacer = orca >= RewordedOrca;
+    const QStringList group = groupWithEachRacer
+        ? QStringList { QStringLiteral("Választott állat\\.?") }
+        : QStringList();
     press(QStringLiteral("Tab"),
-          { QStringLiteral("Választott állat panel\\.?"), QStringLiteral("Polip\\.?") });
+          QStringList { QStringLiteral("Választott állat panel\\.?") } + group
+              + radioButton(orca, QStringLiteral("Polip"), false));
     // A key pressed while Orca still speaks cuts it short, so each waits for what it made Orca say.
-    press(QStringLiteral("Down"), { QStringLiteral("Csiga\\.?") });
+    press(QStringLiteral("Down"), group + radioButton(orca, QStringLiteral("Csiga"), true));
     const int chosen
-        = press(QStringLiteral("space"), { QStringLiteral("notification Erre fogadsz: Csiga\\.?") });
+        = press(QStringLiteral("space"), notice(orca, QStringLiteral("Erre fogadsz: Csiga")));
     if (QTest::currentTestFailed())
         return;
     const QList<ScreenReader::Line> lines = reader.transcript();
     int named = 0;
     for (int index = entered; index <= chosen; ++index)
         named += int(lines.at(index).text.count(QStringLiteral("Választott állat")));
-    QCOMPARE(named, 1);
+    // The box, and with Orca 47 the two racers.
+    QCOMPARE(named, groupWithEachRacer ? 3 : 1);
 }
 
 void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
 {
-    press(QStringLiteral("Tab"), { QStringLiteral("Start push button\\.?") });
+    press(QStringLiteral("Tab"), { pushButton(orca, QStringLiteral("Start")) });
     // Start disables itself and hands the focus to the stake display, which says the stake in
     // play, whole.
-    const int result = press(QStringLiteral("space"),
-                             { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?"),
-                               QStringLiteral("notification (Nyertél|Vesztettél)\\.?"),
-                               QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
-                               QStringLiteral("-?\\d+ Forintod maradt\\.?") });
+    const int result
+        = press(QStringLiteral("space"),
+                QStringList { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") }
+                    + notice(orca, QStringLiteral("(Nyertél|Vesztettél)"))
+                    + QStringList { QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
+                                    QStringLiteral("-?\\d+ Forintod maradt\\.?") });
     if (QTest::currentTestFailed())
         return;
     const QList<ScreenReader::Line> lines = reader.transcript();
@@ -202,10 +262,11 @@ void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
 
 void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
 {
-    press(QStringLiteral("Tab"), { QStringLiteral("New Game push button\\.?") });
+    press(QStringLiteral("Tab"), { pushButton(orca, QStringLiteral("New Game")) });
     const int before = heard;
     const int reset
-        = press(QStringLiteral("space"), { QStringLiteral("Tét állítása 0 spin button\\.?") });
+        = press(QStringLiteral("space"),
+                { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("0")) });
     if (QTest::currentTestFailed())
         return;
     // Nothing on the way read the stake display, which still showed the last race's stake.
@@ -215,8 +276,8 @@ void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
                  qPrintable(lines.at(index).text));
 }
 
-// Debian 12's Orca reads the language of a text line and leaves the voice as it is; later ones
-// choose the voice by it.
+// Orca reads the language of a text line, and says so in its debug log; none up to Orca 49
+// chooses the voice by it yet, so every line of the transcript is in the voice's language.
 void TestScreenReader::orcaReadsTheLanguageOfTheGamesTexts()
 {
     QVERIFY2(reader.debugLog().contains(QStringLiteral("voice requested with language='hu'")),

@@ -220,9 +220,11 @@ void TestScreenReader::choiceBoxIsNamedOnceAndTheChoiceByName()
           QStringList { QStringLiteral("Választott állat panel\\.?") } + group
               + radioButton(orca, QStringLiteral("Polip"), false));
     // A key pressed while Orca still speaks cuts it short, so each waits for what it made Orca say.
-    press(QStringLiteral("Down"), group + radioButton(orca, QStringLiteral("Csiga"), true));
-    const int chosen
-        = press(QStringLiteral("space"), notice(orca, QStringLiteral("Erre fogadsz: Csiga")));
+    // Space chooses the racer in focus; an arrow moves to the next one and chooses it.
+    press(QStringLiteral("space"), notice(orca, QStringLiteral("Erre fogadsz: Polip")));
+    const int chosen = press(QStringLiteral("Down"),
+                             group + radioButton(orca, QStringLiteral("Csiga"), true)
+                                 + notice(orca, QStringLiteral("Erre fogadsz: Csiga")));
     if (QTest::currentTestFailed())
         return;
     const QList<ScreenReader::Line> lines = reader.transcript();

@@ -97,6 +97,12 @@ bool ScreenReader::writeSettings()
         && writeFile(QString::fromUtf8(transcript), {});
 }
 
+bool ScreenReader::isRunning()
+{
+    // Nothing runs the event loop that would see it end.
+    return m_orca.state() == QProcess::Running && !m_orca.waitForFinished(0);
+}
+
 QProcessEnvironment ScreenReader::environment() const
 {
     QProcessEnvironment environment = m_display.clientEnvironment();

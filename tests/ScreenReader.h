@@ -38,6 +38,7 @@ public:
     // saying why, when it does not within the time.
     bool start(int timeoutMs);
     void stop();
+    bool isRunning();
     // The environment for a program Orca is to read: the display's, in the reader's home.
     QProcessEnvironment environment() const;
 

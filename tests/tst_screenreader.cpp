@@ -146,9 +146,11 @@ int TestScreenReader::press(const QString &keys, const QStringList &lines)
         const int found = reader.waitFor(line(expected), heard, SpeechTimeoutMs);
         if (found < 0) {
             QTest::qFail(
-                qPrintable(QStringLiteral("after %1, Orca did not say \"%2\"; it said:\n%3")
-                               .arg(keys.isEmpty() ? QStringLiteral("the start") : keys, expected,
-                                    transcriptText())),
+                qPrintable(
+                    QStringLiteral("after %1, Orca did not say \"%2\"%3; it said:\n%4")
+                        .arg(keys.isEmpty() ? QStringLiteral("the start") : keys, expected,
+                             reader.isRunning() ? QString() : QStringLiteral(" (it has ended)"),
+                             transcriptText())),
                 __FILE__, __LINE__);
             return -1;
         }

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <array>
-#include <memory>
 
 using namespace RaceWindowLayout;
 
@@ -54,21 +53,21 @@ void TestTwoCopies::copiesStartedTogetherRunDifferentRaces()
     QVERIFY2(display.start(), qPrintable(display.error()));
     QStringList alike;
     for (int pair = 1; pair <= Pairs; ++pair) {
-        std::array<std::unique_ptr<GameLauncher>, 2> games {
-            std::make_unique<GameLauncher>(display), std::make_unique<GameLauncher>(display)
-        };
-        for (const auto &game : games)
+        GameLauncher first(display);
+        GameLauncher second(display);
+        const std::array<GameLauncher *, 2> games { &first, &second };
+        for (GameLauncher *game : games)
             QVERIFY2(game->launch({}), qPrintable(game->error()));
-        for (const auto &game : games)
+        for (GameLauncher *game : games)
             QVERIFY2(game->waitForWindow(30000), qPrintable(game->error()));
         QVERIFY2(games[0]->window() != games[1]->window(), "both copies found the same window");
         X11Session::move(games[1]->window(), SecondWindowAt);
 
-        for (const auto &game : games) {
+        for (GameLauncher *game : games) {
             QVERIFY2(X11Session::waitForScreenshot(game->window(), drawn, 15000),
                      "a window was not drawn");
         }
-        for (const auto &game : games) {
+        for (GameLauncher *game : games) {
             X11Session::click(game->window(), UpArrow);
             X11Session::click(game->window(), Csiga);
             X11Session::click(game->window(), Start);
@@ -81,7 +80,7 @@ void TestTwoCopies::copiesStartedTogetherRunDifferentRaces()
         }
         if (lanes[0] == lanes[1])
             alike << QString::number(pair);
-        for (const auto &game : games)
+        for (GameLauncher *game : games)
             QVERIFY2(game->close(), qPrintable(game->error()));
     }
     QVERIFY2(alike.isEmpty(),

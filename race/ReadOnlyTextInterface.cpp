@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ReadOnlyTextInterface.h"
 
-#include <QRect>
-
 void ReadOnlyTextInterface::selection(int, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;

@@ -187,16 +187,18 @@ QList<ScreenReader::Line> ScreenReader::transcript() const
     return lines;
 }
 
-int ScreenReader::waitFor(const QRegularExpression &text, int from, int timeoutMs) const
+int ScreenReader::waitFor(const QRegularExpression &text, int from, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
+        // Whatever an ended Orca said is in the transcript before it is seen to end.
+        const bool ended = !isRunning();
         const QList<Line> lines = transcript();
         for (qsizetype index = from; index < lines.size(); ++index) {
             if (text.match(lines.at(index).text).hasMatch())
                 return int(index);
         }
-        if (deadline.hasExpired())
+        if (ended || deadline.hasExpired())
             return -1;
         QThread::msleep(50);
     }

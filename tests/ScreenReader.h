@@ -44,8 +44,8 @@ public:
 
     QList<Line> transcript() const;
     // The index of the first line from `from` on whose text matches, waiting for it up to the
-    // timeout; -1 when none comes.
-    int waitFor(const QRegularExpression &text, int from, int timeoutMs) const;
+    // timeout or until Orca ends; -1 when none comes.
+    int waitFor(const QRegularExpression &text, int from, int timeoutMs);
     // What Orca wrote about its own work, from its debug output.
     QString debugLog() const;
     // Copies the transcript and the logs of Orca and speech-dispatcher, each to the prefix and

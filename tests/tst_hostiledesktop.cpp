@@ -273,10 +273,8 @@ void TestHostileDesktop::playsOrNamesTheCause()
     bool played = false;
     if (game.start(options)) {
         QVERIFY2(outcome != Outcome::Fails, "the game showed its window");
-        const quint32 window = game.window();
-        X11Session::click(window, UpArrow);
-        X11Session::click(window, Csiga);
-        X11Session::click(window, Start);
+        const WindowId window = game.window();
+        X11Session::placeBet(window);
         played = X11Session::waitForScreenshot(
                      window,
                      [](const QImage &shot) {

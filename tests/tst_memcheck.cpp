@@ -105,7 +105,7 @@ private:
 
     XvfbServer display;
     GameLauncher game { display };
-    quint32 window = 0;
+    WindowId window;
     QImage snailAtStart;
 };
 
@@ -172,9 +172,7 @@ void TestMemcheck::playRace(int race)
         QVERIFY2(X11Session::waitForScreenshot(window, newGameReady, RaceTimeoutMs),
                  qPrintable(QStringLiteral("no new game before race %1").arg(race)));
     }
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    X11Session::placeBet(window);
     // Start closes and the snail leaves its place, and both stay so after the race.
     const auto raceStarted = [this](const QImage &shot) {
         return !startEnabled(shot) && shot.copy(SnailBox) != snailAtStart;

@@ -44,10 +44,8 @@ void TestNoSessionBus::startsNothingAndWritesNothing()
                             { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() },
                             { QStringLiteral("HOME"), home.path() } };
     QVERIFY2(game.start(options), qPrintable(game.error()));
-    const quint32 window = game.window();
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    const WindowId window = game.window();
+    X11Session::placeBet(window);
     QVERIFY(X11Session::waitForScreenshot(
         window,
         [](const QImage &shot) {

@@ -3,6 +3,7 @@
 // laid out, the package's fields, what lintian and hardening-check say of it,
 // and the game installed with apt, started from /usr/games as the menu starts
 // it, on an X server of its own, and removed again.
+#include "ChildProcess.h"
 #include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
@@ -12,7 +13,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLockFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,30 +30,13 @@ const QString PackageDir = QStringLiteral(FUTAM_PACKAGE_DIR);
 const QString Package = QStringLiteral("futam");
 const int SkipReturnCode = 77;
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray output;
-};
+using Run = ChildProcess::Result;
 
 // Standard output and error together; exit code -1 when the program could
 // not start, crashed or took too long.
 Run run(const QString &program, const QStringList &arguments, int timeoutMs = 180000)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        result.output = process.readAll();
-        return result;
-    }
-    result.output = process.readAll();
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    return result;
+    return ChildProcess::run(program, arguments, { .withErrors = true, .timeoutMs = timeoutMs });
 }
 
 // "installed", "config-files", "half-installed"...; empty when dpkg does not know it.
@@ -130,13 +113,9 @@ const QList<ControlFlowNote> &controlFlowNotes()
 // package preset asks.
 QByteArray packageCompilerFlags()
 {
-    QProcess buildflags;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DEB_BUILD_MAINT_OPTIONS", "hardening=+all");
-    buildflags.setProcessEnvironment(environment);
-    buildflags.start("dpkg-buildflags", { "--get", "CXXFLAGS" });
-    buildflags.waitForFinished();
-    return buildflags.readAllStandardOutput();
+    ChildProcess::Options options;
+    options.environment.insert("DEB_BUILD_MAINT_OPTIONS", "hardening=+all");
+    return ChildProcess::run("dpkg-buildflags", { "--get", "CXXFLAGS" }, options).output;
 }
 
 // Whether every object in the file (the one of an object file, each member of an archive)
@@ -237,10 +216,7 @@ QByteArray readableContents(const QString &path)
 {
     if (!path.endsWith(QStringLiteral(".gz")))
         return contents(path);
-    QProcess gzip;
-    gzip.start("gzip", { "-dc", path });
-    gzip.waitForFinished();
-    return gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
+    return ChildProcess::output("gzip", { "-dc", path });
 }
 
 // The command that a desktop's menu runs for the game: the program named by
@@ -626,14 +602,14 @@ void TestPackage::installedProgramShowsItsWindowAndExitsWithZero()
     GameLauncher::Options options;
     options.program = menuCommand();
     QVERIFY2(game.start(options), qPrintable(game.error()));
-    const quint32 window = game.window();
+    const WindowId window = game.window();
 
     QImage shot;
     // The first frame may still be on its way when the window is mapped.
     const auto drawn = [&] {
         shot = X11Session::screenshot(window);
-        return shot.size() == QSize(702, 431)
-            && shot.pixelColor(34 + 300, RaceWindowLayout::StripTops[0] + 24)
+        return shot.size() == RaceWindowLayout::WindowSize
+            && shot.pixelColor(RaceWindowLayout::LaneLeft + 300, RaceWindowLayout::StripTops[0] + 24)
             == RaceWindowLayout::Black;
     };
     QTRY_VERIFY(drawn());

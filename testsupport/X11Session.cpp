@@ -1,58 +1,53 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "X11Session.h"
 
+#include "ChildProcess.h"
+#include "RaceWindowLayout.h"
 #include "XcbConnection.h"
 
 #include <QDeadlineTimer>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 
-QByteArray X11Session::run(const QString &program, const QStringList &arguments, int timeoutMs)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
-}
+namespace X11Session {
 
-quint32 X11Session::findWindow(const QString &title, int timeoutMs)
+WindowId findWindow(const QString &title, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QStringList arguments { "search", "--onlyvisible", "--name",
                                   QStringLiteral("^%1$").arg(title) };
     do {
-        const QList<QByteArray> ids = run("xdotool", arguments).split('\n');
+        const QList<QByteArray> ids = ChildProcess::output("xdotool", arguments).split('\n');
         if (!ids.first().isEmpty())
-            return ids.first().toUInt();
+            return WindowId(ids.first().toUInt());
         QThread::msleep(50);
     } while (!deadline.hasExpired());
-    return 0;
+    return {};
 }
 
-QString X11Session::title(quint32 window)
+QString title(WindowId window)
 {
     // xprop prints: _NET_WM_NAME(UTF8_STRING) = "the title"
     const QByteArray line
-        = run("xprop", { "-id", QString::number(window), "-notype", "_NET_WM_NAME" }).trimmed();
+        = ChildProcess::output("xprop", { "-id", window.toString(), "-notype", "_NET_WM_NAME" })
+              .trimmed();
     const qsizetype open = line.indexOf('"');
     if (open < 0 || !line.endsWith('"'))
         return {};
     return QString::fromUtf8(line.mid(open + 1, line.size() - open - 2));
 }
 
-QImage X11Session::screenshot(quint32 window)
+QImage screenshot(WindowId window)
 {
-    return QImage::fromData(run("import", { "-window", QString::number(window), "png:-" }), "PNG")
+    return QImage::fromData(
+               ChildProcess::output("import", { "-window", window.toString(), "png:-" }), "PNG")
         .convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage>
-X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QImage &)> &shows,
-                              int timeoutMs)
+std::optional<QImage> waitForScreenshot(WindowId window,
+                                        const std::function<bool(const QImage &)> &shows,
+                                        int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
@@ -65,38 +60,54 @@ X11Session::waitForScreenshot(quint32 window, const std::function<bool(const QIm
     return std::nullopt;
 }
 
-QByteArray X11Session::windowProcess(quint32 window)
+QByteArray windowProcess(WindowId window)
 {
-    return run("xdotool", { "getwindowpid", QString::number(window) }).trimmed();
+    return ChildProcess::output("xdotool", { "getwindowpid", window.toString() }).trimmed();
 }
 
-void X11Session::click(quint32 window, QPoint at)
+void click(WindowId window, QPoint at)
 {
-    run("xdotool",
-        { "mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
-          QString::number(at.y()), "click", "1" });
+    ChildProcess::output("xdotool",
+                         { "mousemove", "--sync", "--window", window.toString(),
+                           QString::number(at.x()), QString::number(at.y()), "click", "1" });
 }
 
-void X11Session::focus(quint32 window)
+void chooseBet(WindowId window, int scale)
 {
-    run("xdotool", { "windowfocus", "--sync", QString::number(window) });
+    // All of the bet but its last click, which starts the race.
+    for (const QPoint at : { RaceWindowLayout::BetClicks[0], RaceWindowLayout::BetClicks[1] })
+        click(window, at * scale);
 }
 
-void X11Session::key(quint32 window, const QString &keys)
+void placeBet(WindowId window)
+{
+    for (const QPoint at : RaceWindowLayout::BetClicks)
+        click(window, at);
+}
+
+void focus(WindowId window)
+{
+    ChildProcess::output("xdotool", { "windowfocus", "--sync", window.toString() });
+}
+
+void key(WindowId window, const QString &keys)
 {
     // Keys sent to a window directly arrive marked as sent and Qt ignores them;
     // typed ones go to the window with the input focus.
-    run("xdotool",
-        QStringList { "windowfocus", "--sync", QString::number(window), "key", "--delay", "20" }
-            + keys.split(QLatin1Char(' ')));
+    ChildProcess::output("xdotool",
+                         QStringList { "windowfocus", "--sync", window.toString(), "key",
+                                       "--delay", "20" }
+                             + keys.split(QLatin1Char(' ')));
 }
 
-void X11Session::requestClose(quint32 window)
+void requestClose(WindowId window)
 {
-    XcbConnection().requestClose(window);
+    XcbConnection().requestClose(window.value());
 }
 
-void X11Session::destroyWindow(quint32 window)
+void destroyWindow(WindowId window)
 {
-    run("xdotool", { "windowclose", QString::number(window) });
+    ChildProcess::output("xdotool", { "windowclose", window.toString() });
 }
+
+} // namespace X11Session

@@ -23,11 +23,11 @@ using std::chrono::milliseconds;
 
 const double TargetKiB = 1024;
 
-// "New Game" is enabled, with its caption in black, only once a race has ended.
+// "New Game" is enabled only once a race has ended.
 bool newGameEnabled(DisplayWatcher &display, WindowId window)
 {
-    const QImage caption = display.grab(window, NewGameCaption);
-    return RaceWindowLayout::countColour(caption, caption.rect(), RaceWindowLayout::Black) > 10;
+    return RaceWindowLayout::newGameEnabled(
+        display.grab(window, NewGameCaption, RaceWindowLayout::WindowSize));
 }
 
 void waitFor(DisplayWatcher &display, const std::function<bool()> &shown, const char *what)

@@ -5,8 +5,8 @@
 #include "BenchProcess.h"
 #include "DisplayWatcher.h"
 #include "RaceWindowLayout.h"
-#include "X11Session.h"
 #include "Samples.h"
+#include "X11Session.h"
 
 #include <QCoreApplication>
 
@@ -86,10 +86,8 @@ bool bareFrameComplete(DisplayWatcher &display, WindowId window)
 
 bool resultShown(DisplayWatcher &display, WindowId window)
 {
-    const QImage result = display.grab(window, ResultArea);
-    return countColour(result, result.rect(), RaceWindowLayout::Won)
-        + countColour(result, result.rect(), RaceWindowLayout::Lost)
-        > 20;
+    return RaceWindowLayout::resultShown(
+        display.grab(window, ResultArea, RaceWindowLayout::WindowSize));
 }
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)

@@ -275,15 +275,7 @@ void TestHostileDesktop::playsOrNamesTheCause()
         QVERIFY2(outcome != Outcome::Fails, "the game showed its window");
         const WindowId window = game.window();
         X11Session::placeBet(window);
-        played = X11Session::waitForScreenshot(
-                     window,
-                     [](const QImage &shot) {
-                         return countColour(shot, ResultArea, Won)
-                             + countColour(shot, ResultArea, Lost)
-                             > 20;
-                     },
-                     15000)
-                     .has_value();
+        played = X11Session::waitForScreenshot(window, resultShown, 15000).has_value();
         if (played)
             QVERIFY2(game.close(), qPrintable(game.error()));
         else

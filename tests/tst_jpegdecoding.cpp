@@ -155,7 +155,8 @@ void TestJpegDecoding::decodesLikeDjpeg()
         QSKIP(qPrintable(file + QStringLiteral(" is missing")));
     QVERIFY2(read != RowFile::Unreadable, qPrintable(file + QStringLiteral(" cannot be read")));
 
-    const Djpeg::Result djpeg = Djpeg::run(stream, Djpeg::options(gray, colourOutput), m_folder.path());
+    const Djpeg::Result djpeg
+        = Djpeg::run(stream, Djpeg::options(gray, colourOutput), m_folder.path());
     QVERIFY2(djpeg.error.isEmpty(), qPrintable(djpeg.error));
     const Djpeg::Pnm reference = Djpeg::parsePnm(djpeg.output);
     QVERIFY2(reference.error.isEmpty(), qPrintable(reference.error + djpeg.messages.join('\n')));

@@ -33,8 +33,7 @@ bool firstFramePainted(const QImage &shot)
 // "New Game" opens when one has won, with the result beside the animals.
 bool raceOver(const QImage &shot)
 {
-    return newGameEnabled(shot)
-        && countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
+    return newGameEnabled(shot) && resultShown(shot);
 }
 
 // "function (file:line)", or the library for a frame without symbols.

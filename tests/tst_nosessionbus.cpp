@@ -46,12 +46,7 @@ void TestNoSessionBus::startsNothingAndWritesNothing()
     QVERIFY2(game.start(options), qPrintable(game.error()));
     const WindowId window = game.window();
     X11Session::placeBet(window);
-    QVERIFY(X11Session::waitForScreenshot(
-        window,
-        [](const QImage &shot) {
-            return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
-        },
-        15000));
+    QVERIFY(X11Session::waitForScreenshot(window, resultShown, 15000));
     QVERIFY2(game.close(), qPrintable(game.error()));
 
     QCOMPARE(livingChildren(), QStringList());

@@ -182,7 +182,8 @@ void TestPackageInstall::installedProgramShowsItsWindowAndExitsWithZero()
     const auto drawn = [&] {
         shot = X11Session::screenshot(window);
         return shot.size() == RaceWindowLayout::WindowSize
-            && shot.pixelColor(RaceWindowLayout::LaneLeft + 300, RaceWindowLayout::StripTops[0] + 24)
+            && shot.pixelColor(RaceWindowLayout::LaneLeft + 300,
+                               RaceWindowLayout::StripTops[0] + 24)
             == RaceWindowLayout::Black;
     };
     QTRY_VERIFY(drawn());

@@ -46,11 +46,6 @@ quint32 seedFromEnvironment()
     return given ? seed : QRandomGenerator::system()->generate();
 }
 
-bool resultShown(const QImage &shot)
-{
-    return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
-}
-
 } // namespace
 
 class TestStorm : public QObject

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DisplayWatcher.h"
 
+#include <QPainter>
+
 #include <poll.h>
 
 #include <cstdlib>
@@ -114,8 +116,8 @@ QImage DisplayWatcher::grab(WindowId window, QRect area)
 {
     auto image = reply(xcb_get_image_reply(
         m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.value(), std::int16_t(area.x()),
-                      std::int16_t(area.y()), std::uint16_t(area.width()),
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.value(),
+                      std::int16_t(area.x()), std::int16_t(area.y()), std::uint16_t(area.width()),
                       std::uint16_t(area.height()), ~0u),
         nullptr));
     // A 24-bit visual keeps each pixel in 32 bits, blue first: Qt's RGB32.
@@ -124,6 +126,14 @@ QImage DisplayWatcher::grab(WindowId window, QRect area)
         std::memcpy(pixels.bits(), xcb_get_image_data(image.get()), pixels.sizeInBytes());
     else
         pixels.fill(Qt::black);
+    return pixels;
+}
+
+QImage DisplayWatcher::grab(WindowId window, QRect area, QSize size)
+{
+    QImage pixels(size, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    QPainter(&pixels).drawImage(area.topLeft(), grab(window, area));
     return pixels;
 }
 

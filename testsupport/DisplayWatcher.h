@@ -47,6 +47,9 @@ public:
 
     // What the window shows in this area, its top-left at (0, 0) of the image.
     QImage grab(WindowId window, QRect area);
+    // The same area at its place in a black image of this size, for the checks that look at a
+    // picture of the whole window, at the cost of grabbing only the area.
+    QImage grab(WindowId window, QRect area, QSize size);
     // Asks the window to close, as a window manager's close button does.
     void requestClose(WindowId window);
 

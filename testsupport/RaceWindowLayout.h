@@ -117,6 +117,12 @@ inline bool startEnabled(const QImage &window)
     return countColour(window, StartCaption, Black) > 10;
 }
 
+// "Nyertél" in green or "Vesztettél" in red beside the animals, once a race has ended.
+inline bool resultShown(const QImage &window)
+{
+    return countColour(window, ResultArea, Won) + countColour(window, ResultArea, Lost) > 20;
+}
+
 inline bool choicesOpen(const QImage &window)
 {
     return countColour(window, CsigaCaption, White) > 10

@@ -206,6 +206,7 @@ QString WestonServer::log() const
 
 QByteArray WestonServer::debugStream(const QString &scope) const
 {
-    return ChildProcess::output(QStringLiteral("weston-debug"), { scope },
-                                { .environment = clientEnvironment(), .timeoutMs = ClientTimeoutMs });
+    return ChildProcess::output(
+        QStringLiteral("weston-debug"), { scope },
+        { .environment = clientEnvironment(), .timeoutMs = ClientTimeoutMs });
 }

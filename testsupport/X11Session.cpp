@@ -45,9 +45,8 @@ QImage screenshot(WindowId window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> waitForScreenshot(WindowId window,
-                                        const std::function<bool(const QImage &)> &shows,
-                                        int timeoutMs)
+std::optional<QImage>
+waitForScreenshot(WindowId window, const std::function<bool(const QImage &)> &shows, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
@@ -94,10 +93,10 @@ void key(WindowId window, const QString &keys)
 {
     // Keys sent to a window directly arrive marked as sent and Qt ignores them;
     // typed ones go to the window with the input focus.
-    ChildProcess::output("xdotool",
-                         QStringList { "windowfocus", "--sync", window.toString(), "key",
-                                       "--delay", "20" }
-                             + keys.split(QLatin1Char(' ')));
+    ChildProcess::output(
+        "xdotool",
+        QStringList { "windowfocus", "--sync", window.toString(), "key", "--delay", "20" }
+            + keys.split(QLatin1Char(' ')));
 }
 
 void requestClose(WindowId window)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,6 +21,8 @@ public:
     QString toString() const { return QString::number(m_value); }
 
     friend constexpr bool operator==(WindowId, WindowId) = default;
+    // What QCOMPARE prints of a window that differs.
+    friend char *toString(WindowId window) { return qstrdup(qPrintable(window.toString())); }
 
 private:
     quint32 m_value = 0;

@@ -5,6 +5,7 @@
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
 #include "StartupTrace.h"
+#include "WaylandConnectionLoss.h"
 
 #ifndef _WIN32
 #include "DisplayTimeout.h"
@@ -20,6 +21,7 @@
 int main(int, char *[])
 {
     OutOfMemory::install();
+    WaylandConnectionLoss::install();
     StartupTrace::mark("main");
     PaintThreadPool::keepQtPaintingOnOneThread();
     // What the X11 and freedesktop session around the game needs; Windows has none of it.

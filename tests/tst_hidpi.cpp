@@ -206,7 +206,7 @@ void TestHiDpi::linesAreScaleOnePixelsDoubled_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<int>("ring");
 
-    QTest::newRow("stake box frame") << QRect(218, 60, 80, 21) << 2;
+    QTest::newRow("stake box frame") << StakeBox << 2;
     QTest::newRow("stake arrows") << QRect(298, 57, 16, 24) << 3;
     QTest::newRow("Start bevel") << QRect(619, 137, 75, 25) << 2;
     QTest::newRow("New Game bevel") << QRect(619, 168, 75, 25) << 2;

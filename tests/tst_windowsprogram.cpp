@@ -210,11 +210,29 @@ void TestWindowsProgram::playsAWholeGameWithTheKeyboard()
 
 void TestWindowsProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
-    QVERIFY(X11Session::waitForScreenshot(window, drawn, 30000));
-    startRace();
-    QTRY_VERIFY(!startEnabled());
-    QVERIFY(!resultColour(X11Session::screenshot(window)).isValid());
-    closeAndExpectZero();
+    const auto rest = X11Session::waitForScreenshot(window, drawn, 30000);
+    QVERIFY(rest);
+    const QImage lanesAtRest = rest->copy(LaneBand);
+    // Running: a racer is off its start and New Game is still greyed. A race lasts a second or
+    // two; on a loaded machine it can be over before Wine hands over a screenshot of it running,
+    // and then another is started.
+    for (int race = 0; race < 5; ++race) {
+        startRace();
+        const auto shot = X11Session::waitForScreenshot(
+            window,
+            [&lanesAtRest](const QImage &shot) {
+                return RaceWindowLayout::newGameEnabled(shot) || shot.copy(LaneBand) != lanesAtRest;
+            },
+            30000);
+        QVERIFY(shot);
+        if (!RaceWindowLayout::newGameEnabled(*shot)) {
+            closeAndExpectZero();
+            return;
+        }
+        X11Session::click(window, NewGame);
+        QTRY_VERIFY(!newGameEnabled());
+    }
+    QFAIL("five races in a row were over before a screenshot showed one running");
 }
 
 void TestWindowsProgram::startRace()

@@ -109,12 +109,12 @@ QProcessEnvironment WestonServer::clientEnvironment() const
     return environment;
 }
 
-WindowId WestonServer::findWindow(const QString &title, int timeoutMs) const
+WindowId WestonServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         for (const Toplevel &toplevel : toplevels()) {
-            if (toplevel.title == title)
+            if (toplevel.title == title && (processId == 0 || toplevel.processId == processId))
                 return WindowId(toplevel.processId);
         }
         QThread::msleep(50);

@@ -12,11 +12,13 @@
 
 namespace X11Session {
 
-WindowId findWindow(const QString &title, int timeoutMs)
+WindowId findWindow(const QString &title, int timeoutMs, qint64 processId)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    const QStringList arguments { "search", "--onlyvisible", "--name",
-                                  QStringLiteral("^%1$").arg(title) };
+    QStringList arguments { "search", "--all", "--onlyvisible" };
+    if (processId != 0)
+        arguments << "--pid" << QString::number(processId);
+    arguments << "--name" << QStringLiteral("^%1$").arg(title);
     do {
         const QList<QByteArray> ids = ChildProcess::output("xdotool", arguments).split('\n');
         if (!ids.first().isEmpty())
@@ -69,6 +71,13 @@ void click(WindowId window, QPoint at)
     ChildProcess::output("xdotool",
                          { "mousemove", "--sync", "--window", window.toString(),
                            QString::number(at.x()), QString::number(at.y()), "click", "1" });
+}
+
+void move(WindowId window, QPoint to)
+{
+    ChildProcess::output("xdotool",
+                         { "windowmove", "--sync", window.toString(), QString::number(to.x()),
+                           QString::number(to.y()) });
 }
 
 void chooseBet(WindowId window, int scale)

@@ -16,8 +16,10 @@
 namespace X11Session {
 
 // The visible top-level window with exactly this title, or the null one when
-// none appears within the timeout.
-WindowId findWindow(const QString &title, int timeoutMs = 30000);
+// none appears within the timeout; with a process id, the one that this
+// process owns (_NET_WM_PID), so that two copies of a program can be told
+// apart.
+WindowId findWindow(const QString &title, int timeoutMs = 30000, qint64 processId = 0);
 // The window's title as the desktop shows it (_NET_WM_NAME, in UTF-8; the
 // title that findWindow() matches is the older WM_NAME, which Qt writes in
 // Latin-1 and so garbles a title outside it).
@@ -36,6 +38,8 @@ std::optional<QImage> waitForScreenshot(WindowId window,
 QByteArray windowProcess(WindowId window);
 // Clicks at a point of the window, and returns once the server has the click.
 void click(WindowId window, QPoint at);
+// Moves the window's top-left corner to this point of the screen.
+void move(WindowId window, QPoint to);
 // A player's bet in the race window at this scale: the stake up one step, on the snail.
 void chooseBet(WindowId window, int scale = 1);
 // The bet chosen and the race started, as a player plays a game.

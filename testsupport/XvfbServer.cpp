@@ -80,9 +80,9 @@ QProcessEnvironment XvfbServer::clientEnvironment() const
     return environment;
 }
 
-WindowId XvfbServer::findWindow(const QString &title, int timeoutMs) const
+WindowId XvfbServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
 {
-    return X11Session::findWindow(title, timeoutMs);
+    return X11Session::findWindow(title, timeoutMs, processId);
 }
 
 void XvfbServer::requestClose(WindowId window) const

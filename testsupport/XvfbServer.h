@@ -20,7 +20,7 @@ public:
     bool isRunning() const override;
     void stop() override;
     QProcessEnvironment clientEnvironment() const override;
-    WindowId findWindow(const QString &title, int timeoutMs) const override;
+    WindowId findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
     void requestClose(WindowId window) const override;
 
     // ":N", or empty while the server is not running.

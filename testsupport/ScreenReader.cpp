@@ -133,7 +133,7 @@ bool ScreenReader::start(int timeoutMs)
     m_orca.setProcessEnvironment(environment);
     m_orca.setProcessChannelMode(QProcess::MergedChannels);
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca-output.txt")));
-    endWithTest(m_orca);
+    ChildProcess::endWithTest(m_orca);
     // Orca keeps to one instance a user: started plainly it will not run beside another Orca of
     // the user, and with --replace it kills every other one, the user's own screen reader or that
     // of a test running beside this one. In a process namespace of its own it sees none of them;

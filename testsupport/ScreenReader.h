@@ -14,7 +14,8 @@ class DisplayServer;
 // accessibility bus, speaking into a file: speech-dispatcher's generic module appends each
 // message to a transcript instead of sending it to a synthesizer, and libao has no sound device
 // to open. Everything it keeps lives in a home of its own, which it is given, as are the programs
-// it is to read. It is stopped when it is destroyed, and with the test if the test dies.
+// it is to read, and it runs in a process namespace of its own, where it meets no other Orca of
+// the user. It is stopped when it is destroyed, and with the test if the test dies.
 class ScreenReader
 {
 public:

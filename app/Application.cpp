@@ -3,7 +3,11 @@
 
 #include "CRuntimeRandom.h"
 #include "Exception.h"
+#include "GameSetup.h"
 #include "OutOfMemory.h"
+#include "PaintThreadPool.h"
+#include "StartupGuards.h"
+#include "StartupTrace.h"
 #include "TForm1.h"
 #include "Translation.h"
 
@@ -26,7 +30,15 @@ char *programArgv[] = { programName, nullptr };
 
 } // namespace
 
-Application::Application() : QApplication(programArgc, programArgv)
+// The guards are the delegation's argument: made before Qt starts, they watch it build the
+// application and end as soon as it is built, before the body below runs.
+Application::Application() : Application(StartupGuards())
+{
+    StartupTrace::mark("application");
+    PaintThreadPool::prepare();
+}
+
+Application::Application(const StartupGuards &) : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
@@ -36,10 +48,25 @@ Application::Application() : QApplication(programArgc, programArgv)
 
 Application::~Application() = default;
 
+int Application::play()
+{
+    try {
+        createForm();
+        return run();
+    } catch (...) {
+        showCurrentException();
+    }
+    return NoWindowExitCode;
+}
+
 void Application::createForm()
 {
+    // Once the application is built, so that a font that cannot be loaded is shown like any error.
+    GameSetup::prepare();
+    StartupTrace::mark("fonts, roles and style set up");
     m_form = std::make_unique<TForm1>(std::make_unique<CRuntimeRandom>());
     Form1 = m_form.get();
+    StartupTrace::mark("window built");
 }
 
 int Application::run()
@@ -59,12 +86,10 @@ void Application::showException(const Exception &exception)
     QMessageBox::critical(nullptr, applicationName(), exception.message());
 }
 
-bool Application::notify(QObject *receiver, QEvent *event)
+void Application::showCurrentException()
 {
-    // Qt cannot carry an exception through its event loop, so a handler's
-    // error stops here and the game goes on.
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const Exception &exception) {
         showException(exception);
     } catch (const std::bad_alloc &) {
@@ -72,6 +97,17 @@ bool Application::notify(QObject *receiver, QEvent *event)
         OutOfMemory::exit();
     } catch (...) {
         showException(Exception());
+    }
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Qt cannot carry an exception through its event loop, so a handler's
+    // error stops here and the game goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentException();
     }
     return false;
 }

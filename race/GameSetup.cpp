@@ -12,14 +12,12 @@
 
 namespace {
 
-// Once per process, and before anything asks for the style, which would make Qt build its default
-// one first. The application owns the style and deletes it at exit, which the analyzer cannot see.
+JpegPicture::ColourOutput chosenColourOutput = JpegPicture::ColourOutput::TrueColour32;
+
+// Before anything asks for the style, which would make Qt build its default one first. The
+// application owns the style and deletes it at exit, which the analyzer cannot see.
 void useCrispStyle()
 {
-    static bool set = false;
-    if (set)
-        return;
-    set = true;
     QApplication::setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     // Windows, or a desktop theme, would otherwise give the bevels and disabled text their own
     // colours.
@@ -27,15 +25,32 @@ void useCrispStyle()
     QApplication::setPalette(ClassicPalette::palette());
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
-} // namespace
-
-JpegPicture::ColourOutput GameSetup::prepare()
+// A display of 256 colours or fewer gets the pictures in a palette of the game's own.
+JpegPicture::ColourOutput colourOutputForTheDisplay()
 {
-    EmbeddedFonts::load();
-    AccessibleControls::install();
-    useCrispStyle();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool fewColours = screen && screen->depth() <= 8;
     return fewColours ? JpegPicture::ColourOutput::Palette
                       : JpegPicture::ColourOutput::TrueColour32;
+}
+
+void setUp()
+{
+    EmbeddedFonts::load();
+    AccessibleControls::install();
+    useCrispStyle();
+    chosenColourOutput = colourOutputForTheDisplay();
+}
+
+} // namespace
+
+void GameSetup::prepare()
+{
+    static const bool done = (setUp(), true);
+    Q_UNUSED(done);
+}
+
+JpegPicture::ColourOutput GameSetup::colourOutput()
+{
+    return chosenColourOutput;
 }

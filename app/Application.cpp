@@ -81,9 +81,14 @@ int Application::run()
     return exec();
 }
 
+// As QMessageBox::critical() shows it, in the desktop's font rather than the window's.
 void Application::showException(const Exception &exception)
 {
-    QMessageBox::critical(nullptr, applicationName(), exception.message());
+    QMessageBox box(QMessageBox::Critical, applicationName(), exception.message(),
+                    QMessageBox::NoButton);
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    box.setFont(GameSetup::desktopFont());
+    box.exec();
 }
 
 void Application::showCurrentException()

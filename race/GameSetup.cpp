@@ -7,6 +7,7 @@
 #include "EmbeddedFonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStyleFactory>
 
@@ -37,6 +38,7 @@ JpegPicture::ColourOutput colourOutputForTheDisplay()
 void setUp()
 {
     EmbeddedFonts::load();
+    QApplication::setFont(GameSetup::windowFont());
     AccessibleControls::install();
     useCrispStyle();
     chosenColourOutput = colourOutputForTheDisplay();
@@ -48,6 +50,22 @@ void GameSetup::prepare()
 {
     static const bool done = (setUp(), true);
     Q_UNUSED(done);
+}
+
+QFont GameSetup::windowFont()
+{
+    constexpr int PixelSize = 11;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(PixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QFont GameSetup::desktopFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
 
 JpegPicture::ColourOutput GameSetup::colourOutput()

@@ -33,7 +33,8 @@ public:
     // NoWindowExitCode once the error that kept the window from opening has been shown.
     int play();
 
-    // Sets up the fonts, screen reader roles, style and colours of the game, then builds the window.
+    // Sets up the fonts, screen reader roles, style and colours of the game, then builds the
+    // window.
     void createForm();
     // Shows the window and runs the event loop; returns the loop's exit code.
     int run();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DisplayFailure.h"
 
+#include "WaylandConnectionLoss.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -59,6 +61,11 @@ bool DisplayFailure::isMissingPlatform(const QString &heldText)
 
 void DisplayFailure::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    // Qt ends the program itself right after a lost compositor's warning: held, it would be lost.
+    if (WaylandConnectionLoss::endsTheProgram(text)) {
+        watching->m_previous(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         watching->m_held.append({ type, QByteArray(context.category), text });
         return;

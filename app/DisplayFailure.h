@@ -11,7 +11,8 @@
 // lives, that failure prints one line instead, naming the display and what the
 // game needs (or the platform, when QT_QPA_PLATFORM names one Qt has not got), and ends the program
 // with ExitCode: a game that never started has not succeeded. Qt's other messages from that time
-// are held back and passed on when the application has been built.
+// are held back and passed on when the application has been built, but for a lost Wayland
+// compositor's, after which Qt ends the program at once.
 class DisplayFailure
 {
 public:

@@ -4,6 +4,7 @@
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
 #include "StartupTrace.h"
+#include "WaylandConnectionLoss.h"
 
 #ifndef _WIN32
 #include "StartupEnvironment.h"
@@ -12,6 +13,7 @@
 StartupGuards::StartupGuards()
 {
     OutOfMemory::install();
+    WaylandConnectionLoss::install();
     StartupTrace::mark("main");
     PaintThreadPool::keepQtPaintingOnOneThread();
     // What the X11 and freedesktop session around the game needs; Windows has none of it.

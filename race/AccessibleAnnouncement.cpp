@@ -36,20 +36,9 @@ QAccessible::State AccessibleAnnouncement::state() const
     return state;
 }
 
-void AccessibleAnnouncement::selection(int, int *startOffset, int *endOffset) const
+QString AccessibleAnnouncement::wholeText() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QString AccessibleAnnouncement::text(int startOffset, int endOffset) const
-{
-    return announcer()->text().mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleAnnouncement::characterCount() const
-{
-    return int(announcer()->text().size());
+    return announcer()->text();
 }
 
 // One run per part; the space after a part belongs to it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "ReadOnlyTextInterface.h"
+
 #include <QAccessibleObject>
 
 class Announcer;
@@ -8,7 +10,7 @@ class Announcer;
 // The announcer as a notification whose name and text are the last announcement, each part a run
 // of text attributes in its own language. It belongs to the window but is none of its children,
 // so that it adds nothing to what a screen reader finds in the window.
-class AccessibleAnnouncement : public QAccessibleObject, public QAccessibleTextInterface
+class AccessibleAnnouncement : public QAccessibleObject, public ReadOnlyTextInterface
 {
 public:
     explicit AccessibleAnnouncement(Announcer *announcer);
@@ -22,20 +24,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;
 
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
+    using ReadOnlyTextInterface::text;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
+    QString wholeText() const override;
     Announcer *announcer() const;
 };

@@ -78,20 +78,9 @@ QStringList AccessibleButton::keyBindingsForAction(const QString &actionName) co
     return {};
 }
 
-void AccessibleButton::selection(int, int *startOffset, int *endOffset) const
+QString AccessibleButton::wholeText() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QString AccessibleButton::text(int startOffset, int endOffset) const
-{
-    return caption().mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleButton::characterCount() const
-{
-    return int(caption().size());
+    return caption();
 }
 
 QString AccessibleButton::attributes(int, int *startOffset, int *endOffset) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "ReadOnlyTextInterface.h"
+
 #include <QAccessibleWidget>
 
 class QAbstractButton;
@@ -9,7 +11,7 @@ class QAbstractButton;
 // language, so that a screen reader reads "Start" in English and "Csiga" in Hungarian. A choice
 // is not labelled by its box: the box's name is said once, when focus enters it, and not again
 // with every choice that the arrow keys reach.
-class AccessibleButton : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessibleButton : public QAccessibleWidget, public ReadOnlyTextInterface
 {
 public:
     AccessibleButton(QAbstractButton *button, const QString &language);
@@ -24,21 +26,11 @@ public:
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
+    using ReadOnlyTextInterface::text;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
+    QString wholeText() const override;
     QAbstractButton *button() const;
     QString caption() const;
 

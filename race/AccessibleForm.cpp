@@ -14,20 +14,9 @@ void *AccessibleForm::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-void AccessibleForm::selection(int, int *startOffset, int *endOffset) const
+QString AccessibleForm::wholeText() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QString AccessibleForm::text(int startOffset, int endOffset) const
-{
-    return widget()->windowTitle().mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleForm::characterCount() const
-{
-    return int(widget()->windowTitle().size());
+    return widget()->windowTitle();
 }
 
 QString AccessibleForm::attributes(int, int *startOffset, int *endOffset) const

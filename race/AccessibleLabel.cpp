@@ -18,20 +18,9 @@ void *AccessibleLabel::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-void AccessibleLabel::selection(int, int *startOffset, int *endOffset) const
+QString AccessibleLabel::wholeText() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QString AccessibleLabel::text(int startOffset, int endOffset) const
-{
-    return label()->text().mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleLabel::characterCount() const
-{
-    return int(label()->text().size());
+    return label()->text();
 }
 
 QRect AccessibleLabel::characterRect(int offset) const

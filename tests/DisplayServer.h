@@ -21,9 +21,10 @@ public:
     // The environment of a client started now: this process's, with what it
     // needs to reach this server and nothing that would send it elsewhere.
     virtual QProcessEnvironment clientEnvironment() const = 0;
-    // The visible top-level window with exactly this title, or 0 when none
-    // appears within the timeout. A timeout of 0 looks once.
-    virtual quint32 findWindow(const QString &title, int timeoutMs) const = 0;
+    // The visible top-level window with exactly this title that the process
+    // owns (any process's with 0), or 0 when none appears within the timeout.
+    // A timeout of 0 looks once.
+    virtual quint32 findWindow(const QString &title, qint64 processId, int timeoutMs) const = 0;
     // Asks the window to close, as a window manager's close button does.
     virtual void requestClose(quint32 window) const = 0;
 

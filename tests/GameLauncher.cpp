@@ -21,6 +21,11 @@ GameLauncher::~GameLauncher()
 
 bool GameLauncher::start(const Options &options)
 {
+    return launch(options) && waitForWindow(options.startTimeoutMs);
+}
+
+bool GameLauncher::launch(const Options &options)
+{
     kill();
     m_window = 0;
     if (!m_display.isRunning() && !m_display.start()) {
@@ -48,8 +53,13 @@ bool GameLauncher::start(const Options &options)
         m_error = QStringLiteral("cannot start %1: %2").arg(program, m_game.errorString());
         return false;
     }
+    m_windowProcess = options.wrapper.isEmpty() ? m_game.processId() : 0;
+    return true;
+}
 
-    const QDeadlineTimer deadline(options.startTimeoutMs);
+bool GameLauncher::waitForWindow(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
     do {
         m_game.waitForFinished(50);
         if (!isRunning()) {
@@ -58,7 +68,7 @@ bool GameLauncher::start(const Options &options)
                           .arg(m_game.exitCode());
             return false;
         }
-        m_window = m_display.findWindow(WindowTitle, 0);
+        m_window = m_display.findWindow(WindowTitle, m_windowProcess, 0);
     } while (!m_window && !deadline.hasExpired());
     if (!m_window) {
         m_error = QStringLiteral("no window called %1 appeared").arg(WindowTitle);

@@ -40,9 +40,14 @@ public:
     // Starts the display server if it is not running, then the game (ending
     // one started before), and waits for its window; false, with error()
     // saying why, when the game cannot start, ends early or shows no window
-    // in time.
+    // in time. The window is the game's own, told by its process, so that
+    // several games can share a display; under a wrapper, which may start
+    // the game as a process of its own, the first window of the game's title.
     bool start(const Options &options);
     bool start() { return start(Options {}); }
+    // start() in its two halves, for a test that starts several games at once.
+    bool launch(const Options &options);
+    bool waitForWindow(int timeoutMs);
     // Asks the window to close, waits for the game to end, and tells whether
     // it ended by itself with exit code 0.
     bool close(int timeoutMs = 10000);
@@ -65,5 +70,6 @@ private:
     DisplayServer &m_display;
     QProcess m_game;
     quint32 m_window = 0;
+    qint64 m_windowProcess = 0;
     QString m_error;
 };

@@ -109,12 +109,12 @@ QProcessEnvironment WestonServer::clientEnvironment() const
     return environment;
 }
 
-quint32 WestonServer::findWindow(const QString &title, int timeoutMs) const
+quint32 WestonServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         for (const Toplevel &toplevel : toplevels()) {
-            if (toplevel.title == title)
+            if (toplevel.title == title && (processId == 0 || toplevel.processId == processId))
                 return toplevel.processId;
         }
         QThread::msleep(50);

@@ -42,7 +42,7 @@ public:
     bool isRunning() const override;
     void stop() override;
     QProcessEnvironment clientEnvironment() const override;
-    quint32 findWindow(const QString &title, int timeoutMs) const override;
+    quint32 findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
     // The compositor sends xdg_toplevel.close, as a desktop's close button
     // does, to every top-level window: the game's is the only one here.
     void requestClose(quint32 window) const override;

@@ -19,11 +19,13 @@ QByteArray X11Session::run(const QString &program, const QStringList &arguments,
     return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
-quint32 X11Session::findWindow(const QString &title, int timeoutMs)
+quint32 X11Session::findWindow(const QString &title, int timeoutMs, qint64 processId)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    const QStringList arguments { "search", "--onlyvisible", "--name",
-                                  QStringLiteral("^%1$").arg(title) };
+    QStringList arguments { "search", "--all", "--onlyvisible" };
+    if (processId != 0)
+        arguments << "--pid" << QString::number(processId);
+    arguments << "--name" << QStringLiteral("^%1$").arg(title);
     do {
         const QList<QByteArray> ids = run("xdotool", arguments).split('\n');
         if (!ids.first().isEmpty())
@@ -75,6 +77,13 @@ void X11Session::click(quint32 window, QPoint at)
     run("xdotool",
         { "mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
           QString::number(at.y()), "click", "1" });
+}
+
+void X11Session::move(quint32 window, QPoint to)
+{
+    run("xdotool",
+        { "windowmove", "--sync", QString::number(window), QString::number(to.x()),
+          QString::number(to.y()) });
 }
 
 void X11Session::focus(quint32 window)

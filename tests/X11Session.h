@@ -17,8 +17,10 @@ class X11Session
 {
 public:
     // The id of the visible top-level window with exactly this title, or 0
-    // when none appears within the timeout.
-    static quint32 findWindow(const QString &title, int timeoutMs = 30000);
+    // when none appears within the timeout; with a process id, the one that
+    // this process owns (_NET_WM_PID), so that two copies of a program can be
+    // told apart.
+    static quint32 findWindow(const QString &title, int timeoutMs = 30000, qint64 processId = 0);
     // The window's title as the desktop shows it (_NET_WM_NAME, in UTF-8; the
     // title that findWindow() matches is the older WM_NAME, which Qt writes in
     // Latin-1 and so garbles a title outside it).
@@ -36,6 +38,8 @@ public:
     // The id of the process that owns the window, as it says itself (_NET_WM_PID), or nothing.
     static QByteArray windowProcess(quint32 window);
     static void click(quint32 window, QPoint at);
+    // Moves the window's top-left corner to this point of the screen.
+    static void move(quint32 window, QPoint to);
     // Gives the window the input focus, as a window manager does when it opens.
     static void focus(quint32 window);
     // Gives the window the input focus and types the keys, named as X names

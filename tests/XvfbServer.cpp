@@ -80,9 +80,9 @@ QProcessEnvironment XvfbServer::clientEnvironment() const
     return environment;
 }
 
-quint32 XvfbServer::findWindow(const QString &title, int timeoutMs) const
+quint32 XvfbServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
 {
-    return X11Session::findWindow(title, timeoutMs);
+    return X11Session::findWindow(title, timeoutMs, processId);
 }
 
 void XvfbServer::requestClose(quint32 window) const

@@ -20,7 +20,7 @@ public:
     bool isRunning() const override;
     void stop() override;
     QProcessEnvironment clientEnvironment() const override;
-    quint32 findWindow(const QString &title, int timeoutMs) const override;
+    quint32 findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
     void requestClose(quint32 window) const override;
 
     // ":N", or empty while the server is not running.

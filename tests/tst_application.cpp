@@ -3,10 +3,12 @@
 // race window, and shows every error that reaches it without ending the game.
 #include "Application.h"
 #include "CrispBevelStyle.h"
+#include "DisplayFailure.h"
 #include "Exception.h"
 #include "GameSetup.h"
 #include "HelpDialog.h"
 #include "TForm1.h"
+#include "WaylandConnectionLoss.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -33,6 +35,9 @@ private slots:
     void handlerErrorIsShownAndTheGameGoesOn();
     void applicationTakesTheWindowsFontAndBoxesTheDesktops();
     void windowThatCannotBeBuiltIsShownAndEndsInFailure();
+    void waylandLossEndsTheGameOnlyWhereQtWould_data();
+    void waylandLossEndsTheGameOnlyWhereQtWould();
+    void waylandLossIsSaidAtOnceWhileTheApplicationIsBuilt();
 };
 
 namespace {
@@ -170,6 +175,67 @@ void TestApplication::windowThatCannotBeBuiltIsShownAndEndsInFailure()
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(QStringLiteral(":/pictures/")),
              qPrintable(closer.texts.first()));
+}
+
+void TestApplication::waylandLossEndsTheGameOnlyWhereQtWould_data()
+{
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("reconnects");
+    QTest::addColumn<bool>("ends");
+
+    const QString broke
+        = QStringLiteral("The Wayland connection broke. Did the Wayland compositor die?");
+    const QString fatal
+        = QStringLiteral("The Wayland connection experienced a fatal error: Bad file descriptor");
+    const QString blockingRead = QStringLiteral(
+        "The Wayland connection broke during blocking read event. Did the Wayland compositor die?");
+    QTest::newRow("broken") << broke << false << true;
+    QTest::newRow("broken, Qt reconnects") << broke << true << false;
+    QTest::newRow("fatal error") << fatal << false << true;
+    QTest::newRow("fatal error, Qt would reconnect") << fatal << true << true;
+    QTest::newRow("broken in a blocking read, Qt would reconnect") << blockingRead << true << true;
+    QTest::newRow("another warning")
+        << QStringLiteral("The Wayland connection is slow") << false << false;
+}
+
+// Where Qt goes on, connecting again, the game must go on too.
+void TestApplication::waylandLossEndsTheGameOnlyWhereQtWould()
+{
+    QFETCH(QString, warning);
+    QFETCH(bool, reconnects);
+    QFETCH(bool, ends);
+    QCOMPARE(WaylandConnectionLoss::endsTheProgram(warning, reconnects), ends);
+}
+
+namespace {
+
+QStringList passedOn;
+
+void keep(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    passedOn << text;
+}
+
+} // namespace
+
+// Qt ends the program right after this warning, so a warning held until the application is built
+// would never be seen: a compositor that died during start-up ended the game without a word.
+void TestApplication::waylandLossIsSaidAtOnceWhileTheApplicationIsBuilt()
+{
+    passedOn.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keep);
+    QStringList whileBuilding;
+    {
+        const DisplayFailure building;
+        qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+        qWarning("Another warning");
+        whileBuilding = passedOn;
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(whileBuilding,
+             QStringList {
+                 QStringLiteral("The Wayland connection broke. Did the Wayland compositor die?") });
+    QCOMPARE(passedOn.size(), 2);
 }
 
 int main(int argc, char *argv[])

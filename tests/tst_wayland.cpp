@@ -3,7 +3,8 @@
 // weston of the test's own, which places the window where it likes. The game
 // must use Qt's Wayland platform, show its window there as it does on X, play
 // a whole game over the accessibility bus, and exit with 0 when the
-// compositor asks its window to close.
+// compositor asks its window to close; when the compositor dies under it, it
+// ends with one line and exit code 1.
 #include "AccessibleRaceWindow.h"
 #include "AtSpiClient.h"
 #include "GameLauncher.h"
@@ -95,6 +96,8 @@ private slots:
     void windowShowsTheLanesAndRacersInPlace();
     void playsAWholeGameThroughTheBus();
     void closingTheWindowFromTheCompositorExitsWithZero();
+    void compositorDyingEndsTheGameWithOneLine_data();
+    void compositorDyingEndsTheGameWithOneLine();
 
 private:
     std::optional<WestonServer::Toplevel> gameWindow() const;
@@ -221,6 +224,37 @@ void TestWayland::closingTheWindowFromTheCompositorExitsWithZero()
     QVERIFY2(game.close(), qPrintable(game.error()));
     QVERIFY(!gameWindow());
     QTRY_VERIFY(!raceWindow->isOnTheBus());
+}
+
+void TestWayland::compositorDyingEndsTheGameWithOneLine_data()
+{
+    QTest::addColumn<int>("restMs");
+    QTest::newRow("as its window appears") << 0;
+    QTest::newRow("at rest") << 1000;
+}
+
+// Qt's threads that read from the compositor each find the connection broken, and two of them
+// said so in about one try of three; several tries, so that a second line would show.
+void TestWayland::compositorDyingEndsTheGameWithOneLine()
+{
+    QFETCH(int, restMs);
+    constexpr int Tries = 8;
+    const QByteArray line("The Wayland connection broke. Did the Wayland compositor die?\n");
+    for (int attempt = 1; attempt <= Tries; ++attempt) {
+        WestonServer compositor { Screen };
+        GameLauncher dying { compositor };
+        GameLauncher::Options options;
+        options.keepErrors = true;
+        QVERIFY2(dying.start(options), qPrintable(dying.error() + '\n' + compositor.log()));
+        QTest::qWait(restMs);
+        compositor.stop();
+        QVERIFY2(dying.waitForExit(10000), qPrintable(dying.error()));
+        const QByteArray errors = dying.errors();
+        const QByteArray tried = QByteArray("try ") + QByteArray::number(attempt) + ": " + errors;
+        QVERIFY2(dying.process().exitStatus() == QProcess::NormalExit, tried.constData());
+        QCOMPARE(dying.process().exitCode(), 1);
+        QVERIFY2(errors == line, tried.constData());
+    }
 }
 
 std::optional<WestonServer::Toplevel> TestWayland::gameWindow() const

@@ -88,12 +88,3 @@ bool BenchProcess::exitedNormallyWithZero() const
     return m_process.state() == QProcess::NotRunning
         && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
-
-void BenchProcess::click(quint32 window, QPoint at)
-{
-    QProcess::execute(QStringLiteral("xdotool"),
-                      { QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                        QStringLiteral("--window"), QString::number(window),
-                        QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                        QStringLiteral("1") });
-}

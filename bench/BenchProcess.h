@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 
@@ -26,9 +25,6 @@ public:
     // Waits for the program to end; false if it is still running after the timeout.
     bool waitForExit(int timeoutMs);
     bool exitedNormallyWithZero() const;
-
-    // Clicks at a point of the window with xdotool, and returns once the server has the click.
-    static void click(quint32 window, QPoint at);
 
 private:
     QString procPath(const QString &name) const;

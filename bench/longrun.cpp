@@ -5,6 +5,7 @@
 #include "BenchProcess.h"
 #include "DisplayWatcher.h"
 #include "RaceWindowLayout.h"
+#include "X11Session.h"
 
 #include <QCoreApplication>
 
@@ -22,11 +23,11 @@ using std::chrono::milliseconds;
 
 const double TargetKiB = 1024;
 
-// "New Game" is enabled, with its caption in black, only once a race has ended.
-bool newGameEnabled(DisplayWatcher &display, xcb_window_t window)
+// "New Game" is enabled only once a race has ended.
+bool newGameEnabled(DisplayWatcher &display, WindowId window)
 {
-    const QImage caption = display.grab(window, NewGameCaption);
-    return RaceWindowLayout::countColour(caption, caption.rect(), RaceWindowLayout::Black) > 10;
+    return RaceWindowLayout::newGameEnabled(
+        display.grab(window, NewGameCaption, RaceWindowLayout::WindowSize));
 }
 
 void waitFor(DisplayWatcher &display, const std::function<bool()> &shown, const char *what)
@@ -51,7 +52,7 @@ int run(int argc, char *argv[])
     DisplayWatcher display;
     const Clock::time_point started = Clock::now();
     BenchProcess game(QCoreApplication::arguments().at(1));
-    const xcb_window_t window
+    const WindowId window
         = display.waitForMappedWindow(std::uint32_t(game.pid()), started + milliseconds(20000));
     if (!window)
         throw std::runtime_error("the game mapped no window");
@@ -67,13 +68,11 @@ int run(int argc, char *argv[])
     long afterFirst = 0;
     long afterLast = 0;
     for (int race = 1; race <= races; ++race) {
-        BenchProcess::click(window, RaceWindowLayout::UpArrow);
-        BenchProcess::click(window, RaceWindowLayout::Csiga);
-        BenchProcess::click(window, RaceWindowLayout::Start);
+        X11Session::placeBet(window);
         const auto raceOver = [&] { return newGameEnabled(display, window); };
         waitFor(display, raceOver, "a race's end");
         (race == 1 ? afterFirst : afterLast) = game.residentKiB();
-        BenchProcess::click(window, RaceWindowLayout::NewGame);
+        X11Session::click(window, RaceWindowLayout::NewGame);
         const auto newGameReady = [&] { return !newGameEnabled(display, window); };
         waitFor(display, newGameReady, "a new game");
         if (race % 50 == 0) {

@@ -6,6 +6,7 @@
 #include "DisplayWatcher.h"
 #include "RaceWindowLayout.h"
 #include "Samples.h"
+#include "X11Session.h"
 
 #include <QCoreApplication>
 
@@ -30,14 +31,14 @@ const QColor BareBackground(239, 239, 239);
 // Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
 const auto FrameGap = milliseconds(5);
 
-bool allOf(DisplayWatcher &display, xcb_window_t window, QRect area, QColor colour)
+bool allOf(DisplayWatcher &display, WindowId window, QRect area, QColor colour)
 {
     const QImage pixels = display.grab(window, area);
     return countColour(pixels, pixels.rect(), colour) == area.width() * area.height();
 }
 
 // The grandstand is gray, unlike the teal window and the unpainted screen's black and white.
-bool showsGrandstand(DisplayWatcher &display, xcb_window_t window, int x, int y)
+bool showsGrandstand(DisplayWatcher &display, WindowId window, int x, int y)
 {
     const QImage pixels = display.grab(window, QRect(x, y, 4, 1));
     bool shaded = false;
@@ -50,7 +51,7 @@ bool showsGrandstand(DisplayWatcher &display, xcb_window_t window, int x, int y)
     return shaded;
 }
 
-bool lanesComplete(DisplayWatcher &display, xcb_window_t window)
+bool lanesComplete(DisplayWatcher &display, WindowId window)
 {
     for (const int top : StripTops) {
         const int middle = top + 24;
@@ -63,14 +64,14 @@ bool lanesComplete(DisplayWatcher &display, xcb_window_t window)
     return true;
 }
 
-bool gameFrameComplete(DisplayWatcher &display, xcb_window_t window)
+bool gameFrameComplete(DisplayWatcher &display, WindowId window)
 {
     return lanesComplete(display, window) && showsGrandstand(display, window, 10, 10)
         && showsGrandstand(display, window, 400, 100) && showsGrandstand(display, window, 650, 100)
         && showsGrandstand(display, window, 690, 420);
 }
 
-bool bareFrameComplete(DisplayWatcher &display, xcb_window_t window)
+bool bareFrameComplete(DisplayWatcher &display, WindowId window)
 {
     if (!allOf(display, window, QRect(0, 0, 4, 1), BareBackground)
         || !allOf(display, window, QRect(698, 430, 4, 1), BareBackground))
@@ -83,12 +84,10 @@ bool bareFrameComplete(DisplayWatcher &display, xcb_window_t window)
     return dark >= 40 && countColour(label, label.rect(), BareBackground) >= 3000;
 }
 
-bool resultShown(DisplayWatcher &display, xcb_window_t window)
+bool resultShown(DisplayWatcher &display, WindowId window)
 {
-    const QImage result = display.grab(window, ResultArea);
-    return countColour(result, result.rect(), RaceWindowLayout::Won)
-        + countColour(result, result.rect(), RaceWindowLayout::Lost)
-        > 20;
+    return RaceWindowLayout::resultShown(
+        display.grab(window, ResultArea, RaceWindowLayout::WindowSize));
 }
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
@@ -102,7 +101,7 @@ void settle(DisplayWatcher &display)
     const Clock::time_point giveUp = Clock::now() + milliseconds(3000);
     bool drawn = true;
     while (drawn && Clock::now() < giveUp) {
-        drawn = display.waitUntil([](const auto &damage) { return !damage.empty(); },
+        drawn = display.waitUntil([](const auto &damage) { return !damage.isEmpty(); },
                                   Clock::now() + milliseconds(200));
     }
 }
@@ -121,17 +120,16 @@ struct Subject
 {
     QString name;
     QString program;
-    bool (*frameComplete)(DisplayWatcher &, xcb_window_t);
+    bool (*frameComplete)(DisplayWatcher &, WindowId);
     bool races;
     Samples firstFrameMs;
     Samples peakMiB;
     RaceFigures race;
 };
 
-void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, RaceFigures *figures)
+void race(DisplayWatcher &display, BenchProcess &game, WindowId window, RaceFigures *figures)
 {
-    BenchProcess::click(window, RaceWindowLayout::UpArrow);
-    BenchProcess::click(window, RaceWindowLayout::Csiga);
+    X11Session::chooseBet(window);
     settle(display);
 
     const double statBefore = game.cpuSecondsFromStat();
@@ -140,7 +138,7 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
     const QPoint start = RaceWindowLayout::Start;
     BenchProcess startClick(QStringLiteral("xdotool"),
                             { QStringLiteral("mousemove"), QStringLiteral("--window"),
-                              QString::number(window), QString::number(start.x()),
+                              window.toString(), QString::number(start.x()),
                               QString::number(start.y()), QStringLiteral("click"),
                               QStringLiteral("1") });
 
@@ -148,7 +146,7 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
     Clock::time_point lastMove {};
     Clock::time_point frameStart {};
     const bool ended = display.waitUntil(
-        [&](const std::vector<DisplayWatcher::Damage> &batch) {
+        [&](const QList<DisplayWatcher::Damage> &batch) {
             bool resultTouched = false;
             for (const DisplayWatcher::Damage &damage : batch) {
                 resultTouched = resultTouched || damage.area.intersects(ResultArea);
@@ -180,7 +178,7 @@ void race(DisplayWatcher &display, BenchProcess &game, xcb_window_t window, Race
         schedCpu * 1000, statCpu * 1000, ticks.count() + 1, ticks.median(), ticks.percentile(100));
 
     settle(display);
-    BenchProcess::click(window, RaceWindowLayout::NewGame);
+    X11Session::click(window, RaceWindowLayout::NewGame);
 }
 
 // With record false the run only warms the caches up.
@@ -188,17 +186,17 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
 {
     const Clock::time_point started = Clock::now();
     BenchProcess process(subject->program);
-    const xcb_window_t window
+    const WindowId window
         = display.waitForMappedWindow(std::uint32_t(process.pid()), started + milliseconds(20000));
     if (!window)
         throw std::runtime_error(subject->program.toStdString() + " mapped no window");
     display.watchDamage(window);
     Clock::time_point complete {};
     const bool shown = display.waitUntil(
-        [&](const std::vector<DisplayWatcher::Damage> &batch) {
+        [&](const QList<DisplayWatcher::Damage> &batch) {
             if (!subject->frameComplete(display, window))
                 return false;
-            complete = batch.empty() ? Clock::now() : batch.back().seen;
+            complete = batch.isEmpty() ? Clock::now() : batch.constLast().seen;
             return true;
         },
         started + milliseconds(20000));

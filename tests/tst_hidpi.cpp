@@ -21,8 +21,6 @@ namespace {
 const int Scale = 2;
 const QSize LogicalSize(702, 431);
 
-const QRect BalanceLabel(218, 24, 24, 13);
-
 QRect doubled(QRect logical)
 {
     return QRect(logical.topLeft() * Scale, logical.size() * Scale);
@@ -95,12 +93,12 @@ private slots:
 
 private:
     static GameLauncher::Options atScale(int scale);
-    void takeFirstFrame(quint32 window, QSize size, QImage &image);
+    void takeFirstFrame(WindowId window, QSize size, QImage &image);
 
     // A screen big enough for the doubled window.
     XvfbServer display { QSize(2048, 1536) };
     GameLauncher game { display };
-    quint32 window = 0;
+    WindowId window;
     QImage shot;
     QImage scaleOneShot;
 };
@@ -114,7 +112,7 @@ GameLauncher::Options TestHiDpi::atScale(int scale)
 
 // The first frame may still be on its way when the window is mapped: wait for
 // the upper finish line's middle.
-void TestHiDpi::takeFirstFrame(quint32 id, QSize size, QImage &image)
+void TestHiDpi::takeFirstFrame(WindowId id, QSize size, QImage &image)
 {
     const int ratio = size.width() / LogicalSize.width();
     const auto drawn = [&](const QImage &shot) {
@@ -208,14 +206,14 @@ void TestHiDpi::linesAreScaleOnePixelsDoubled_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<int>("ring");
 
-    QTest::newRow("stake box frame") << QRect(218, 60, 80, 21) << 2;
+    QTest::newRow("stake box frame") << StakeBox << 2;
     QTest::newRow("stake arrows") << QRect(298, 57, 16, 24) << 3;
     QTest::newRow("Start bevel") << QRect(619, 137, 75, 25) << 2;
     QTest::newRow("New Game bevel") << QRect(619, 168, 75, 25) << 2;
     QTest::newRow("choice box frame") << QRect(50, 30, 89, 75) << 2;
-    QTest::newRow("upper lane") << QRect(34 + 73, 231, 571, 48) << 24;
-    QTest::newRow("middle lane") << QRect(34 + 73, 285, 571, 48) << 24;
-    QTest::newRow("lower lane") << QRect(34 + 73, 337, 571, 48) << 24;
+    QTest::newRow("upper lane") << QRect(LaneLeft + 73, StripTops[0], 571, 48) << 24;
+    QTest::newRow("middle lane") << QRect(LaneLeft + 73, StripTops[1], 571, 48) << 24;
+    QTest::newRow("lower lane") << QRect(LaneLeft + 73, StripTops[2], 571, 48) << 24;
 }
 
 void TestHiDpi::linesAreScaleOnePixelsDoubled()
@@ -320,9 +318,9 @@ void TestHiDpi::racerIsTheFullPictureScaledSmoothly_data()
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QRect>("box");
 
-    QTest::newRow("octopus") << ":/pictures/octopus.jpg" << QRect(34, 231, 73, 48);
+    QTest::newRow("octopus") << ":/pictures/octopus.jpg" << QRect(LaneLeft, StripTops[0], 73, 48);
     QTest::newRow("snail") << ":/pictures/snail.jpg" << SnailBox;
-    QTest::newRow("jaguar") << ":/pictures/jaguar.jpg" << QRect(34, 337, 73, 48);
+    QTest::newRow("jaguar") << ":/pictures/jaguar.jpg" << QRect(LaneLeft, StripTops[2], 73, 48);
 }
 
 void TestHiDpi::racerIsTheFullPictureScaledSmoothly()
@@ -350,8 +348,7 @@ void TestHiDpi::racerIsTheFullPictureScaledSmoothly()
 void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
 {
     const QImage snailAtStart = shot.copy(doubled(SnailBox));
-    X11Session::click(window, UpArrow * Scale);
-    X11Session::click(window, Csiga * Scale);
+    X11Session::chooseBet(window, Scale);
     // The focus frame's dots are 2x2 squares, as at scale 1 blown up.
     const QRect focusFrameTop = doubled(QRect(68, 62, 37, 1));
     const auto chosen = X11Session::waitForScreenshot(

@@ -273,19 +273,9 @@ void TestHostileDesktop::playsOrNamesTheCause()
     bool played = false;
     if (game.start(options)) {
         QVERIFY2(outcome != Outcome::Fails, "the game showed its window");
-        const quint32 window = game.window();
-        X11Session::click(window, UpArrow);
-        X11Session::click(window, Csiga);
-        X11Session::click(window, Start);
-        played = X11Session::waitForScreenshot(
-                     window,
-                     [](const QImage &shot) {
-                         return countColour(shot, ResultArea, Won)
-                             + countColour(shot, ResultArea, Lost)
-                             > 20;
-                     },
-                     15000)
-                     .has_value();
+        const WindowId window = game.window();
+        X11Session::placeBet(window);
+        played = X11Session::waitForScreenshot(window, resultShown, 15000).has_value();
         if (played)
             QVERIFY2(game.close(), qPrintable(game.error()));
         else

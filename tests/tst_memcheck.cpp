@@ -33,8 +33,7 @@ bool firstFramePainted(const QImage &shot)
 // "New Game" opens when one has won, with the result beside the animals.
 bool raceOver(const QImage &shot)
 {
-    return newGameEnabled(shot)
-        && countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
+    return newGameEnabled(shot) && resultShown(shot);
 }
 
 // "function (file:line)", or the library for a frame without symbols.
@@ -105,7 +104,7 @@ private:
 
     XvfbServer display;
     GameLauncher game { display };
-    quint32 window = 0;
+    WindowId window;
     QImage snailAtStart;
 };
 
@@ -172,9 +171,7 @@ void TestMemcheck::playRace(int race)
         QVERIFY2(X11Session::waitForScreenshot(window, newGameReady, RaceTimeoutMs),
                  qPrintable(QStringLiteral("no new game before race %1").arg(race)));
     }
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    X11Session::placeBet(window);
     // Start closes and the snail leaves its place, and both stay so after the race.
     const auto raceStarted = [this](const QImage &shot) {
         return !startEnabled(shot) && shot.copy(SnailBox) != snailAtStart;

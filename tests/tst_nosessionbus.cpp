@@ -44,16 +44,9 @@ void TestNoSessionBus::startsNothingAndWritesNothing()
                             { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() },
                             { QStringLiteral("HOME"), home.path() } };
     QVERIFY2(game.start(options), qPrintable(game.error()));
-    const quint32 window = game.window();
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
-    QVERIFY(X11Session::waitForScreenshot(
-        window,
-        [](const QImage &shot) {
-            return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
-        },
-        15000));
+    const WindowId window = game.window();
+    X11Session::placeBet(window);
+    QVERIFY(X11Session::waitForScreenshot(window, resultShown, 15000));
     QVERIFY2(game.close(), qPrintable(game.error()));
 
     QCOMPARE(livingChildren(), QStringList());

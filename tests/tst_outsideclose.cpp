@@ -45,12 +45,10 @@ void TestOutsideClose::destroyedWindowEndsTheGameWithZero()
 {
     QFETCH(bool, racing);
     QVERIFY2(game.start(), qPrintable(game.error()));
-    const quint32 window = game.window();
+    const WindowId window = game.window();
     QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
     if (racing) {
-        X11Session::click(window, UpArrow);
-        X11Session::click(window, Csiga);
-        X11Session::click(window, Start);
+        X11Session::placeBet(window);
     }
 
     X11Session::destroyWindow(window);
@@ -81,10 +79,8 @@ void TestOutsideClose::serverDyingMidRaceEndsTheGameWithQtsLine()
     if (!testsLeakOptions)
         options.environment.append({ QStringLiteral("LSAN_OPTIONS"), QString() });
     QVERIFY2(game.start(options), qPrintable(game.error()));
-    const quint32 window = game.window();
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    const WindowId window = game.window();
+    X11Session::placeBet(window);
 
     display.stop();
     QVERIFY2(game.waitForExit(20000), qPrintable(game.error()));

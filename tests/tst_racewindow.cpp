@@ -118,9 +118,9 @@ void TestRaceWindow::controlMatchesDescription_data()
             << control.family << control.pixelSize << control.bold << control.italic
             << control.textColour << control.background << control.enabled;
     };
-    row({ .name = "Image1", .geometry = { 5, 5, 708, 428 } });
+    row({ .name = "Image1", .geometry = Grandstand });
     row({ .name = "Label1",
-          .geometry = { 218, 24, 24, 13 },
+          .geometry = BalanceLabel,
           .caption = QString::number(TForm1::StartingBalance),
           .textColour = White });
     row({ .name = "Label2",
@@ -131,28 +131,34 @@ void TestRaceWindow::controlMatchesDescription_data()
           .italic = true,
           .textColour = White });
     row({ .name = "Panel1",
-          .geometry = { LaneLeft, StripTops[0], 644, 48 },
+          .geometry = { QPoint(LaneLeft, StripTops[0]), StripSize },
           .caption = "Panel1",
           .textColour = Black,
           .background = Black });
-    row({ .name = "Image2", .parent = "Panel1", .geometry = { 0, 0, 73, 48 } });
-    row({ .name = "Shape1", .parent = "Panel1", .geometry = { 536, 0, 5, 48 } });
+    row({ .name = "Image2", .parent = "Panel1", .geometry = { QPoint(), RacerSize } });
+    row({ .name = "Shape1",
+          .parent = "Panel1",
+          .geometry = { QPoint(FinishLeft, FinishTops[0]), FinishSize } });
     row({ .name = "Panel2",
-          .geometry = { LaneLeft, StripTops[1], 644, 48 },
+          .geometry = { QPoint(LaneLeft, StripTops[1]), StripSize },
           .caption = "Panel2",
           .textColour = Black,
           .background = Black });
-    row({ .name = "Image3", .parent = "Panel2", .geometry = { 0, 0, 73, 48 } });
-    row({ .name = "Shape2", .parent = "Panel2", .geometry = { 536, -2, 5, 48 } });
+    row({ .name = "Image3", .parent = "Panel2", .geometry = { QPoint(), RacerSize } });
+    row({ .name = "Shape2",
+          .parent = "Panel2",
+          .geometry = { QPoint(FinishLeft, FinishTops[1]), FinishSize } });
     row({ .name = "Panel3",
-          .geometry = { LaneLeft, StripTops[2], 644, 48 },
+          .geometry = { QPoint(LaneLeft, StripTops[2]), StripSize },
           .caption = "Panel3",
           .textColour = Black,
           .background = Black });
-    row({ .name = "Image4", .parent = "Panel3", .geometry = { 0, 0, 73, 48 } });
-    row({ .name = "Shape3", .parent = "Panel3", .geometry = { 536, 0, 5, 48 } });
+    row({ .name = "Image4", .parent = "Panel3", .geometry = { QPoint(), RacerSize } });
+    row({ .name = "Shape3",
+          .parent = "Panel3",
+          .geometry = { QPoint(FinishLeft, FinishTops[2]), FinishSize } });
     row({ .name = "BitBtn1",
-          .geometry = { 619, 137, 75, 25 },
+          .geometry = StartButton,
           .caption = "Start",
           .family = Harrington,
           .pixelSize = 13,
@@ -161,24 +167,24 @@ void TestRaceWindow::controlMatchesDescription_data()
           .textColour = Black,
           .enabled = false });
     row({ .name = "BitBtn2",
-          .geometry = { 619, 168, 75, 25 },
+          .geometry = NewGameButton,
           .caption = "New Game",
           .family = Harrington,
           .pixelSize = 13,
           .bold = true,
           .textColour = Black,
           .enabled = false });
-    row({ .name = "Edit1", .geometry = { 218, 60, 80, 21 }, .caption = "0" });
-    row({ .name = "UpDown1", .geometry = { 298, 57, 16, 24 } });
+    row({ .name = "Edit1", .geometry = StakeBox, .caption = "0" });
+    row({ .name = "UpDown1", .geometry = StakeArrows });
     row({ .name = "GroupBox1",
-          .geometry = { 50, 24, 89, 81 },
+          .geometry = ChoiceBox,
           .caption = "GroupBox1",
           .textColour = Black,
           .background = Black,
           .enabled = false });
     row({ .name = "RadioButton1",
           .parent = "GroupBox1",
-          .geometry = { 3, 15, 62, 17 },
+          .geometry = Choices[0].translated(-ChoiceBox.topLeft()),
           .caption = "Polip",
           .family = Harrington,
           .pixelSize = 13,
@@ -187,7 +193,7 @@ void TestRaceWindow::controlMatchesDescription_data()
           .background = Desktop });
     row({ .name = "RadioButton2",
           .parent = "GroupBox1",
-          .geometry = { 3, 38, 60, 17 },
+          .geometry = Choices[1].translated(-ChoiceBox.topLeft()),
           .caption = "Csiga",
           .family = Harrington,
           .pixelSize = 13,
@@ -196,7 +202,7 @@ void TestRaceWindow::controlMatchesDescription_data()
           .background = Black });
     row({ .name = "RadioButton3",
           .parent = "GroupBox1",
-          .geometry = { 3, 61, 68, 17 },
+          .geometry = Choices[2].translated(-ChoiceBox.topLeft()),
           .caption = QStringLiteral("Jaguár"),
           .family = Harrington,
           .pixelSize = 13,
@@ -361,15 +367,8 @@ void TestRaceWindow::stakeArrowsHoldTheStakeLimits()
 
 void TestRaceWindow::finishLinesAreWhiteWithABlackOutline()
 {
-    const QImage shot = game->form->grab().toImage();
-    for (const int top : StripTops) {
-        const int middle = top + 24;
-        QCOMPARE(shot.pixelColor(34 + 536, middle), Black);
-        for (int x = 537; x <= 539; ++x)
-            QCOMPARE(shot.pixelColor(34 + x, middle), White);
-        QCOMPARE(shot.pixelColor(34 + 540, middle), Black);
-        QCOMPARE(shot.pixelColor(34 + 300, middle), Black);
-    }
+    const QString fault = laneFault(game->form->grab().toImage());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     const auto *line = game->control<RectangleShape>("Shape2");
     QCOMPARE(line->brushColour(), White);
     QCOMPARE(line->penColour(), Black);

@@ -42,7 +42,7 @@ private slots:
 
 private:
     void startRace();
-    quint32 findHelp(int timeoutMs) const;
+    WindowId findHelp(int timeoutMs) const;
     QColor waitForResult();
     void closeAndExpectZero();
     bool newGameEnabled() const;
@@ -51,7 +51,7 @@ private:
 
     XvfbServer display;
     GameLauncher game { display };
-    quint32 window = 0;
+    WindowId window;
 };
 
 void TestRealProgram::init()
@@ -76,7 +76,7 @@ void TestRealProgram::showsTheRaceWindow()
     QTRY_VERIFY(drawn());
     const QString fault = laneFault(shot);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY2(countColour(shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
+    QVERIFY2(countColour(shot, BalanceLabel, White) > 10, "no white balance text");
     closeAndExpectZero();
 }
 
@@ -88,9 +88,7 @@ void TestRealProgram::playsAWholeGameWithTheMouse()
     QVERIFY(newGameEnabled());
 
     X11Session::click(window, NewGame);
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    X11Session::placeBet(window);
     // The result of the first race stays up; "New Game" opening tells the end.
     QVERIFY(!newGameEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled(), 15000);
@@ -210,9 +208,9 @@ void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape()
     QTRY_VERIFY(choicesOpen());
     const QImage before = X11Session::screenshot(window);
 
-    QCOMPARE(findHelp(0), 0u);
+    QCOMPARE(findHelp(0), WindowId());
     X11Session::key(window, QStringLiteral("F1"));
-    const quint32 help = findHelp(10000);
+    const WindowId help = findHelp(10000);
     QVERIFY2(help, "F1 opened no help");
     QCOMPARE(X11Session::title(help), title);
     QVERIFY(X11Session::screenshot(help).width() > 200);
@@ -227,7 +225,7 @@ void TestRealProgram::helpOpensWithF1BesideTheWindowAndClosesWithEscape()
     QVERIFY(choicesOpen());
 
     X11Session::key(help, QStringLiteral("Escape"));
-    QTRY_COMPARE(findHelp(0), 0u);
+    QTRY_COMPARE(findHelp(0), WindowId());
     // Active again, the race window shows what it showed before the help.
     const auto same = X11Session::waitForScreenshot(
         window, [&before](const QImage &shot) { return shot == before; });
@@ -253,13 +251,11 @@ void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
 
 void TestRealProgram::startRace()
 {
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    X11Session::placeBet(window);
 }
 
 // The help's window: the one whose title starts with the game's name.
-quint32 TestRealProgram::findHelp(int timeoutMs) const
+WindowId TestRealProgram::findHelp(int timeoutMs) const
 {
     return X11Session::findWindow(QStringLiteral("Futam .+"), timeoutMs);
 }

@@ -46,11 +46,6 @@ quint32 seedFromEnvironment()
     return given ? seed : QRandomGenerator::system()->generate();
 }
 
-bool resultShown(const QImage &shot)
-{
-    return countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
-}
-
 } // namespace
 
 class TestStorm : public QObject
@@ -86,7 +81,7 @@ void TestStorm::initTestCase()
     // Else Qt warns of its missing runtime folder.
     options.environment = { { QStringLiteral("XDG_RUNTIME_DIR"), runtime.path() } };
     QVERIFY2(game.start(options), qPrintable(game.error()));
-    window = QString::number(game.window());
+    window = game.window().toString();
 }
 
 void TestStorm::cleanupTestCase()
@@ -115,7 +110,7 @@ void TestStorm::clickStorm()
     for (int done = 0; done < Clicks; done += Batch) {
         QStringList arguments;
         if (done % ClicksBetweenRaces == 0) {
-            for (const QPoint at : { UpArrow, Csiga, Start })
+            for (const QPoint at : BetClicks)
                 click(arguments, at, 1);
         }
         for (int n = 0; n < Batch; ++n) {
@@ -149,7 +144,7 @@ void TestStorm::keyStorm()
 // A race the storm started ends by itself; the racers stand still after it.
 void TestStorm::waitUntilStill()
 {
-    const quint32 id = game.window();
+    const WindowId id = game.window();
     QImage previous = X11Session::screenshot(id);
     const auto still = X11Session::waitForScreenshot(
         id,
@@ -171,13 +166,11 @@ void TestStorm::stormThenAWholeGame()
     if (QTest::currentTestFailed())
         return;
 
-    const quint32 id = game.window();
+    const WindowId id = game.window();
     waitUntilStill();
     if (newGameEnabled(X11Session::screenshot(id)))
         X11Session::click(id, NewGame);
-    X11Session::click(id, UpArrow);
-    X11Session::click(id, Csiga);
-    X11Session::click(id, Start);
+    X11Session::placeBet(id);
     const auto ended = X11Session::waitForScreenshot(
         id, [](const QImage &shot) { return resultShown(shot) && newGameEnabled(shot); }, 30000);
     QVERIFY2(ended, "the race after the storm showed no result");

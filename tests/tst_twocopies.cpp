@@ -27,8 +27,7 @@ bool drawn(const QImage &shot)
 // After a race: New Game is open and the result is up.
 bool raceOver(const QImage &shot)
 {
-    return newGameEnabled(shot)
-        && countColour(shot, ResultArea, Won) + countColour(shot, ResultArea, Lost) > 20;
+    return newGameEnabled(shot) && resultShown(shot);
 }
 
 } // namespace
@@ -67,11 +66,8 @@ void TestTwoCopies::copiesStartedTogetherRunDifferentRaces()
             QVERIFY2(X11Session::waitForScreenshot(game->window(), drawn, 15000),
                      "a window was not drawn");
         }
-        for (GameLauncher *game : games) {
-            X11Session::click(game->window(), UpArrow);
-            X11Session::click(game->window(), Csiga);
-            X11Session::click(game->window(), Start);
-        }
+        for (GameLauncher *game : games)
+            X11Session::placeBet(game->window());
         std::array<QImage, 2> lanes;
         for (int copy = 0; copy < 2; ++copy) {
             const auto shot = X11Session::waitForScreenshot(games[copy]->window(), raceOver, 20000);

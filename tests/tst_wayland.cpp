@@ -181,7 +181,7 @@ void TestWayland::windowShowsTheLanesAndRacersInPlace()
     QCOMPARE(window.size(), ClientArea);
     const QString fault = laneFault(window);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY2(countColour(window, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
+    QVERIFY2(countColour(window, BalanceLabel, White) > 10, "no white balance text");
     checkRacers(window);
 }
 

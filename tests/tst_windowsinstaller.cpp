@@ -85,7 +85,7 @@ void TestWindowsInstaller::installsStartsAndUninstalls()
     // does not wait for a shortcut's program, so the game is known by its window's process.
     QCOMPARE(wine({ QStringLiteral("start"), QStringLiteral("/unix"), prefix.driveC(Shortcut) }),
              0);
-    const quint32 window = X11Session::findWindow(QStringLiteral("Form1"), 120000);
+    const WindowId window = X11Session::findWindow(QStringLiteral("Form1"), 120000);
     QVERIFY2(window, "the shortcut started no game");
     const QByteArray pid = X11Session::windowProcess(window);
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid)));

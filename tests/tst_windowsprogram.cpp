@@ -96,7 +96,7 @@ private:
     WinePrefix prefix { QStringLiteral(FUTAM_WINE_PREFIX) };
     GameLauncher game { display };
     QImage linuxWindow;
-    quint32 window = 0;
+    WindowId window;
 };
 
 void TestWindowsProgram::initTestCase()
@@ -139,7 +139,7 @@ void TestWindowsProgram::showsTheRaceWindow()
     QVERIFY2(shot, "no first frame of 702 x 431");
     const QString fault = laneFault(*shot);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY2(countColour(*shot, QRect(218, 24, 24, 13), White) > 10, "no white balance text");
+    QVERIFY2(countColour(*shot, BalanceLabel, White) > 10, "no white balance text");
     QCOMPARE(shot->pixelColor(2, 2), Desktop);
     QVERIFY(!newGameEnabled());
     QVERIFY(!startEnabled());
@@ -181,9 +181,7 @@ void TestWindowsProgram::playsAWholeGameWithTheMouse()
     X11Session::click(window, NewGame);
     QTRY_VERIFY(!newGameEnabled());
     QVERIFY(resultColour(X11Session::screenshot(window)).isValid());
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    X11Session::placeBet(window);
     QTRY_VERIFY(!startEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(newGameEnabled(), 60000);
     closeAndExpectZero();
@@ -212,18 +210,34 @@ void TestWindowsProgram::playsAWholeGameWithTheKeyboard()
 
 void TestWindowsProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
-    QVERIFY(X11Session::waitForScreenshot(window, drawn, 30000));
-    startRace();
-    QTRY_VERIFY(!startEnabled());
-    QVERIFY(!resultColour(X11Session::screenshot(window)).isValid());
-    closeAndExpectZero();
+    const auto rest = X11Session::waitForScreenshot(window, drawn, 30000);
+    QVERIFY(rest);
+    const QImage lanesAtRest = rest->copy(LaneBand);
+    // Running: a racer is off its start and New Game is still greyed. A race lasts a second or
+    // two; on a loaded machine it can be over before Wine hands over a screenshot of it running,
+    // and then another is started.
+    for (int race = 0; race < 5; ++race) {
+        startRace();
+        const auto shot = X11Session::waitForScreenshot(
+            window,
+            [&lanesAtRest](const QImage &shot) {
+                return RaceWindowLayout::newGameEnabled(shot) || shot.copy(LaneBand) != lanesAtRest;
+            },
+            30000);
+        QVERIFY(shot);
+        if (!RaceWindowLayout::newGameEnabled(*shot)) {
+            closeAndExpectZero();
+            return;
+        }
+        X11Session::click(window, NewGame);
+        QTRY_VERIFY(!newGameEnabled());
+    }
+    QFAIL("five races in a row were over before a screenshot showed one running");
 }
 
 void TestWindowsProgram::startRace()
 {
-    X11Session::click(window, UpArrow);
-    X11Session::click(window, Csiga);
-    X11Session::click(window, Start);
+    X11Session::placeBet(window);
 }
 
 QColor TestWindowsProgram::waitForResult()

@@ -29,6 +29,9 @@ constexpr QPoint UpArrow(298 + 8, 57 + 5);
 constexpr QPoint Csiga(50 + 3 + 20, 24 + 38 + 8);
 constexpr QPoint Start(619 + 37, 137 + 12);
 constexpr QPoint NewGame(619 + 37, 168 + 12);
+// A player's bet, clicked in this order: the stake up one step, on the snail, and the race
+// started.
+constexpr QPoint BetClicks[] = { UpArrow, Csiga, Start };
 // The lanes' left edge and their tops, upper to lower; a lane is 48 pixels
 // high, and its racer's box 73 wide at the start.
 constexpr int LaneLeft = 34;
@@ -39,6 +42,8 @@ constexpr QRect LaneBand(LaneLeft, StripTops[0], 644, StripTops[2] + 48 - StripT
 constexpr QPoint FinishLine(LaneLeft + 538, StripTops[0] + 24);
 constexpr QRect ResultArea(223, 154, 250, 40);
 constexpr QRect BalanceArea(218, 24, 150, 13);
+// Label1 as the window shows it at rest, sized to the starting balance's text.
+constexpr QRect BalanceLabel(218, 24, 24, 13);
 constexpr QRect NewGameCaption(619 + 6, 168 + 5, 63, 15);
 constexpr QRect StartCaption(619 + 6, 137 + 5, 63, 15);
 constexpr QRect SnailBox(LaneLeft, StripTops[1], 73, 48);
@@ -110,6 +115,12 @@ inline bool newGameEnabled(const QImage &window)
 inline bool startEnabled(const QImage &window)
 {
     return countColour(window, StartCaption, Black) > 10;
+}
+
+// "Nyertél" in green or "Vesztettél" in red beside the animals, once a race has ended.
+inline bool resultShown(const QImage &window)
+{
+    return countColour(window, ResultArea, Won) + countColour(window, ResultArea, Lost) > 20;
 }
 
 inline bool choicesOpen(const QImage &window)

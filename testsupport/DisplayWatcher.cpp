@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DisplayWatcher.h"
 
+#include <QPainter>
+
 #include <poll.h>
 
 #include <cstdlib>
@@ -51,7 +53,7 @@ bool DisplayWatcher::waitForEvent(Clock::time_point deadline)
     return poll(&descriptor, 1, int(left)) > 0;
 }
 
-xcb_window_t DisplayWatcher::waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline)
+WindowId DisplayWatcher::waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline)
 {
     while (true) {
         while (auto event = reply(xcb_poll_for_event(m_connection))) {
@@ -59,17 +61,18 @@ xcb_window_t DisplayWatcher::waitForMappedWindow(std::uint32_t pid, Clock::time_
                 continue;
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
             if (map->event == m_root && windowPid(map->window) == pid)
-                return map->window;
+                return WindowId(map->window);
         }
         if (!waitForEvent(deadline))
-            return 0;
+            return {};
     }
 }
 
-void DisplayWatcher::watchDamage(xcb_window_t window)
+void DisplayWatcher::watchDamage(WindowId window)
 {
     m_damage = xcb_generate_id(m_connection);
-    xcb_damage_create(m_connection, m_damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_damage_create(m_connection, m_damage, window.value(),
+                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     xcb_flush(m_connection);
 }
 
@@ -82,10 +85,10 @@ void DisplayWatcher::stopWatchingDamage()
     xcb_flush(m_connection);
 }
 
-bool DisplayWatcher::waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
+bool DisplayWatcher::waitUntil(const std::function<bool(const QList<Damage> &)> &handler,
                                Clock::time_point deadline)
 {
-    std::vector<Damage> batch;
+    QList<Damage> batch;
     if (handler(batch))
         return true;
     while (Clock::now() < deadline) {
@@ -97,7 +100,7 @@ bool DisplayWatcher::waitUntil(const std::function<bool(const std::vector<Damage
             const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
             if (damage->damage != m_damage)
                 continue;
-            batch.push_back(
+            batch.append(
                 { Clock::now(),
                   QRect(damage->area.x, damage->area.y, damage->area.width, damage->area.height) });
         }
@@ -109,12 +112,12 @@ bool DisplayWatcher::waitUntil(const std::function<bool(const std::vector<Damage
     return false;
 }
 
-QImage DisplayWatcher::grab(xcb_window_t window, QRect area)
+QImage DisplayWatcher::grab(WindowId window, QRect area)
 {
     auto image = reply(xcb_get_image_reply(
         m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x()),
-                      std::int16_t(area.y()), std::uint16_t(area.width()),
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.value(),
+                      std::int16_t(area.x()), std::int16_t(area.y()), std::uint16_t(area.width()),
                       std::uint16_t(area.height()), ~0u),
         nullptr));
     // A 24-bit visual keeps each pixel in 32 bits, blue first: Qt's RGB32.
@@ -123,6 +126,14 @@ QImage DisplayWatcher::grab(xcb_window_t window, QRect area)
         std::memcpy(pixels.bits(), xcb_get_image_data(image.get()), pixels.sizeInBytes());
     else
         pixels.fill(Qt::black);
+    return pixels;
+}
+
+QImage DisplayWatcher::grab(WindowId window, QRect area, QSize size)
+{
+    QImage pixels(size, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    QPainter(&pixels).drawImage(area.topLeft(), grab(window, area));
     return pixels;
 }
 
@@ -137,7 +148,7 @@ std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)
     return *static_cast<const std::uint32_t *>(xcb_get_property_value(property.get()));
 }
 
-void DisplayWatcher::requestClose(xcb_window_t window)
+void DisplayWatcher::requestClose(WindowId window)
 {
-    m_x.requestClose(window);
+    m_x.requestClose(window.value());
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "WindowId.h"
 #include "XcbConnection.h"
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 
 #include <xcb/damage.h>
@@ -11,12 +13,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 using Clock = std::chrono::steady_clock;
 
-// Watches the X display from outside the measured programs: which top-level window a process
-// maps, what parts of it are redrawn (DAMAGE), and what it shows (GetImage).
+// Watches the X display from outside the measured programs as it happens, which the tools of
+// X11Session are too slow for: which top-level window a process maps, what parts of it are
+// redrawn (DAMAGE), and what it shows (GetImage).
 class DisplayWatcher
 {
 public:
@@ -30,23 +32,26 @@ public:
     DisplayWatcher(const DisplayWatcher &) = delete;
     DisplayWatcher &operator=(const DisplayWatcher &) = delete;
 
-    // The first top-level window mapped by this process, 0 if none by the deadline. Call it
-    // before the process can map anything: maps seen earlier are forgotten.
-    xcb_window_t waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline);
+    // The first top-level window mapped by this process, the null one if none by the deadline.
+    // Call it before the process can map anything: maps seen earlier are forgotten.
+    WindowId waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline);
 
     // Reports every rectangle drawn on the window from now on.
-    void watchDamage(xcb_window_t window);
+    void watchDamage(WindowId window);
     void stopWatchingDamage();
 
     // Hands each batch of damage that arrives to the handler, until it returns true; false if
     // the deadline passes first. The handler is also called once at the start with no damage.
-    bool waitUntil(const std::function<bool(const std::vector<Damage> &)> &handler,
+    bool waitUntil(const std::function<bool(const QList<Damage> &)> &handler,
                    Clock::time_point deadline);
 
     // What the window shows in this area, its top-left at (0, 0) of the image.
-    QImage grab(xcb_window_t window, QRect area);
+    QImage grab(WindowId window, QRect area);
+    // The same area at its place in a black image of this size, for the checks that look at a
+    // picture of the whole window, at the cost of grabbing only the area.
+    QImage grab(WindowId window, QRect area, QSize size);
     // Asks the window to close, as a window manager's close button does.
-    void requestClose(xcb_window_t window);
+    void requestClose(WindowId window);
 
 private:
     bool waitForEvent(Clock::time_point deadline);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "WindowId.h"
+
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -58,7 +60,7 @@ public:
     void kill();
 
     bool isRunning() const { return m_game.state() != QProcess::NotRunning; }
-    quint32 window() const { return m_window; }
+    WindowId window() const { return m_window; }
     qint64 processId() const { return m_game.processId(); }
     const QProcess &process() const { return m_game; }
     DisplayServer &display() const { return m_display; }
@@ -69,7 +71,7 @@ public:
 private:
     DisplayServer &m_display;
     QProcess m_game;
-    quint32 m_window = 0;
+    WindowId m_window;
     qint64 m_windowProcess = 0;
     QString m_error;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "WindowId.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -22,11 +24,11 @@ public:
     // needs to reach this server and nothing that would send it elsewhere.
     virtual QProcessEnvironment clientEnvironment() const = 0;
     // The visible top-level window with exactly this title that the process
-    // owns (any process's with 0), or 0 when none appears within the timeout.
-    // A timeout of 0 looks once.
-    virtual quint32 findWindow(const QString &title, qint64 processId, int timeoutMs) const = 0;
+    // owns (any process's with 0), or the null one when none appears within
+    // the timeout. A timeout of 0 looks once.
+    virtual WindowId findWindow(const QString &title, qint64 processId, int timeoutMs) const = 0;
     // Asks the window to close, as a window manager's close button does.
-    virtual void requestClose(quint32 window) const = 0;
+    virtual void requestClose(WindowId window) const = 0;
 
     QString error() const { return m_error; }
 

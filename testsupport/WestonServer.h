@@ -42,10 +42,10 @@ public:
     bool isRunning() const override;
     void stop() override;
     QProcessEnvironment clientEnvironment() const override;
-    quint32 findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
+    WindowId findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
     // The compositor sends xdg_toplevel.close, as a desktop's close button
     // does, to every top-level window: the game's is the only one here.
-    void requestClose(quint32 window) const override;
+    void requestClose(WindowId window) const override;
 
     QList<Toplevel> toplevels() const;
     // The whole screen, as weston-screenshooter takes it; a null image when
@@ -57,8 +57,6 @@ public:
     QString log() const;
 
 private:
-    QByteArray runClient(const QString &program, const QStringList &arguments,
-                         const QProcessEnvironment &environment) const;
     QByteArray debugStream(const QString &scope) const;
 
     QSize m_screen;

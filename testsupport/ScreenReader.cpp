@@ -95,7 +95,7 @@ bool ScreenReader::start(int timeoutMs)
     m_orca.setProcessEnvironment(environment);
     m_orca.setProcessChannelMode(QProcess::MergedChannels);
     m_orca.setStandardOutputFile(m_home.filePath(QStringLiteral("orca-output.txt")));
-    endWithTest(m_orca);
+    ChildProcess::endWithTest(m_orca);
     m_orca.start(Orca,
                  { QStringLiteral("--replace"),
                    QStringLiteral("--debug-file=%1")

@@ -27,7 +27,7 @@ bool GameLauncher::start(const Options &options)
 bool GameLauncher::launch(const Options &options)
 {
     kill();
-    m_window = 0;
+    m_window = {};
     if (!m_display.isRunning() && !m_display.start()) {
         m_error = m_display.error();
         return false;
@@ -43,7 +43,7 @@ bool GameLauncher::launch(const Options &options)
     else
         m_game.setProcessChannelMode(options.forwardOutput ? QProcess::ForwardedChannels
                                                            : QProcess::ForwardedErrorChannel);
-    endWithTest(m_game);
+    ChildProcess::endWithTest(m_game);
 
     const QString game = options.program.isEmpty() ? QStringLiteral(FUTAM_BINARY) : options.program;
     QStringList command = options.wrapper + QStringList { game } + options.arguments;

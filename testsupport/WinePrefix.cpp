@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <utility>
 
@@ -17,12 +16,10 @@ const QString ReadyStamp = QStringLiteral("/futam-prefix-ready");
 // for them to end.
 void wineserver(const QString &prefix, const QString &option)
 {
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WINEPREFIX"), prefix);
-    server.setProcessEnvironment(environment);
-    server.start(QStringLiteral("wineserver"), { option });
-    server.waitForFinished(120000);
+    ChildProcess::Options options;
+    options.environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    options.timeoutMs = 120000;
+    ChildProcess::run(QStringLiteral("wineserver"), { option }, options);
 }
 
 } // namespace
@@ -68,19 +65,12 @@ bool WinePrefix::prepare(const QProcessEnvironment &display)
 int WinePrefix::run(const QProcessEnvironment &display, const QStringList &arguments, int timeoutMs,
                     QByteArray *output)
 {
-    QProcess wine;
-    wine.setProcessEnvironment(environment(display));
-    wine.setProcessChannelMode(QProcess::MergedChannels);
-    endWithTest(wine);
-    wine.start(QStringLiteral("wine"), arguments);
-    if (!wine.waitForFinished(timeoutMs)) {
-        wine.kill();
-        wine.waitForFinished();
-        return -1;
-    }
+    ChildProcess::Result result = ChildProcess::run(
+        QStringLiteral("wine"), arguments,
+        { .environment = environment(display), .withErrors = true, .timeoutMs = timeoutMs });
     if (output)
-        *output = wine.readAll();
-    return wine.exitStatus() == QProcess::NormalExit ? wine.exitCode() : -1;
+        *output = std::move(result.output);
+    return result.exitCode;
 }
 
 void WinePrefix::waitForIdle() const

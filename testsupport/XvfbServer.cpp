@@ -21,7 +21,7 @@ XvfbServer::~XvfbServer()
 
 bool XvfbServer::start()
 {
-    endWithTest(m_server);
+    ChildProcess::endWithTest(m_server);
     // -noreset: by default the server resets each time its last client
     // leaves, and refuses a client that connects just then, which a loaded
     // machine makes likely.
@@ -80,12 +80,12 @@ QProcessEnvironment XvfbServer::clientEnvironment() const
     return environment;
 }
 
-quint32 XvfbServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
+WindowId XvfbServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
 {
     return X11Session::findWindow(title, timeoutMs, processId);
 }
 
-void XvfbServer::requestClose(quint32 window) const
+void XvfbServer::requestClose(WindowId window) const
 {
     X11Session::requestClose(window);
 }

@@ -47,7 +47,7 @@ bool WestonServer::start()
     // weston logs to its standard error.
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setStandardOutputFile(m_runtimeDir->filePath(QStringLiteral("weston.log")));
-    endWithTest(m_server);
+    ChildProcess::endWithTest(m_server);
     // --no-config: no weston.ini of the user's; --idle-time=0: the screen
     // never fades out on a slow run.
     m_server.start(
@@ -109,24 +109,25 @@ QProcessEnvironment WestonServer::clientEnvironment() const
     return environment;
 }
 
-quint32 WestonServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
+WindowId WestonServer::findWindow(const QString &title, qint64 processId, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         for (const Toplevel &toplevel : toplevels()) {
             if (toplevel.title == title && (processId == 0 || toplevel.processId == processId))
-                return toplevel.processId;
+                return WindowId(toplevel.processId);
         }
         QThread::msleep(50);
     } while (!deadline.hasExpired());
-    return 0;
+    return {};
 }
 
-void WestonServer::requestClose(quint32 window) const
+void WestonServer::requestClose(WindowId window) const
 {
     const QByteArray closed = debugStream(QStringLiteral("close-toplevels"));
-    if (!closed.contains(QByteArrayLiteral(", PID ") + QByteArray::number(window) + '\n'))
-        qWarning("weston did not close the window of process %u: %s", window, closed.constData());
+    if (!closed.contains(QByteArrayLiteral(", PID ") + QByteArray::number(window.value()) + '\n'))
+        qWarning("weston did not close the window of process %u: %s", window.value(),
+                 closed.constData());
 }
 
 QList<WestonServer::Toplevel> WestonServer::toplevels() const
@@ -182,7 +183,8 @@ QImage WestonServer::screenshot() const
     QTemporaryDir pictures;
     QProcessEnvironment environment = clientEnvironment();
     environment.insert(QStringLiteral("XDG_PICTURES_DIR"), pictures.path());
-    runClient(QStringLiteral("weston-screenshooter"), {}, environment);
+    ChildProcess::output(QStringLiteral("weston-screenshooter"), {},
+                         { .environment = environment, .timeoutMs = ClientTimeoutMs });
     const QStringList files = QDir(pictures.path()).entryList({ QStringLiteral("*.png") });
     if (files.size() != 1)
         return {};
@@ -202,24 +204,9 @@ QString WestonServer::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
-QByteArray WestonServer::runClient(const QString &program, const QStringList &arguments,
-                                   const QProcessEnvironment &environment) const
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    endWithTest(process);
-    process.start(program, arguments);
-    if (!process.waitForFinished(ClientTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-        ? process.readAllStandardOutput()
-        : QByteArray();
-}
-
 QByteArray WestonServer::debugStream(const QString &scope) const
 {
-    return runClient(QStringLiteral("weston-debug"), { scope }, clientEnvironment());
+    return ChildProcess::output(
+        QStringLiteral("weston-debug"), { scope },
+        { .environment = clientEnvironment(), .timeoutMs = ClientTimeoutMs });
 }

@@ -20,8 +20,8 @@ public:
     bool isRunning() const override;
     void stop() override;
     QProcessEnvironment clientEnvironment() const override;
-    quint32 findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
-    void requestClose(quint32 window) const override;
+    WindowId findWindow(const QString &title, qint64 processId, int timeoutMs) const override;
+    void requestClose(WindowId window) const override;
 
     // ":N", or empty while the server is not running.
     QString display() const { return m_display; }

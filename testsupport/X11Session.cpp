@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "X11Session.h"
+
+#include "ChildProcess.h"
+#include "RaceWindowLayout.h"
+#include "XcbConnection.h"
+
+#include <QDeadlineTimer>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+
+namespace X11Session {
+
+WindowId findWindow(const QString &title, int timeoutMs, qint64 processId)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QStringList arguments { "search", "--all", "--onlyvisible" };
+    if (processId != 0)
+        arguments << "--pid" << QString::number(processId);
+    arguments << "--name" << QStringLiteral("^%1$").arg(title);
+    do {
+        const QList<QByteArray> ids = ChildProcess::output("xdotool", arguments).split('\n');
+        if (!ids.first().isEmpty())
+            return WindowId(ids.first().toUInt());
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return {};
+}
+
+QString title(WindowId window)
+{
+    // xprop prints: _NET_WM_NAME(UTF8_STRING) = "the title"
+    const QByteArray line
+        = ChildProcess::output("xprop", { "-id", window.toString(), "-notype", "_NET_WM_NAME" })
+              .trimmed();
+    const qsizetype open = line.indexOf('"');
+    if (open < 0 || !line.endsWith('"'))
+        return {};
+    return QString::fromUtf8(line.mid(open + 1, line.size() - open - 2));
+}
+
+QImage screenshot(WindowId window)
+{
+    return QImage::fromData(
+               ChildProcess::output("import", { "-window", window.toString(), "png:-" }), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QImage>
+waitForScreenshot(WindowId window, const std::function<bool(const QImage &)> &shows, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        // No picture at all is no state of the window's.
+        QImage shot = screenshot(window);
+        if (!shot.isNull() && shows(shot))
+            return shot;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
+QByteArray windowProcess(WindowId window)
+{
+    return ChildProcess::output("xdotool", { "getwindowpid", window.toString() }).trimmed();
+}
+
+void click(WindowId window, QPoint at)
+{
+    ChildProcess::output("xdotool",
+                         { "mousemove", "--sync", "--window", window.toString(),
+                           QString::number(at.x()), QString::number(at.y()), "click", "1" });
+}
+
+void move(WindowId window, QPoint to)
+{
+    ChildProcess::output("xdotool",
+                         { "windowmove", "--sync", window.toString(), QString::number(to.x()),
+                           QString::number(to.y()) });
+}
+
+void chooseBet(WindowId window, int scale)
+{
+    // All of the bet but its last click, which starts the race.
+    for (const QPoint at : { RaceWindowLayout::BetClicks[0], RaceWindowLayout::BetClicks[1] })
+        click(window, at * scale);
+}
+
+void placeBet(WindowId window)
+{
+    for (const QPoint at : RaceWindowLayout::BetClicks)
+        click(window, at);
+}
+
+void focus(WindowId window)
+{
+    ChildProcess::output("xdotool", { "windowfocus", "--sync", window.toString() });
+}
+
+void key(WindowId window, const QString &keys)
+{
+    // Keys sent to a window directly arrive marked as sent and Qt ignores them;
+    // typed ones go to the window with the input focus.
+    ChildProcess::output(
+        "xdotool",
+        QStringList { "windowfocus", "--sync", window.toString(), "key", "--delay", "20" }
+            + keys.split(QLatin1Char(' ')));
+}
+
+void requestClose(WindowId window)
+{
+    XcbConnection().requestClose(window.value());
+}
+
+void destroyWindow(WindowId window)
+{
+    ChildProcess::output("xdotool", { "windowclose", window.toString() });
+}
+
+} // namespace X11Session

@@ -3,7 +3,11 @@
 
 #include "CRuntimeRandom.h"
 #include "Exception.h"
+#include "GameSetup.h"
 #include "OutOfMemory.h"
+#include "PaintThreadPool.h"
+#include "StartupGuards.h"
+#include "StartupTrace.h"
 #include "TForm1.h"
 #include "Translation.h"
 
@@ -26,7 +30,15 @@ char *programArgv[] = { programName, nullptr };
 
 } // namespace
 
-Application::Application() : QApplication(programArgc, programArgv)
+// The guards are the delegation's argument: made before Qt starts, they watch it build the
+// application and end as soon as it is built, before the body below runs.
+Application::Application() : Application(StartupGuards())
+{
+    StartupTrace::mark("application");
+    PaintThreadPool::prepare();
+}
+
+Application::Application(const StartupGuards &) : QApplication(programArgc, programArgv)
 {
     // Wayland desktops find the window's desktop entry, and so its icon, by this name.
     setDesktopFileName(QStringLiteral("hu.futam.Futam"));
@@ -36,10 +48,25 @@ Application::Application() : QApplication(programArgc, programArgv)
 
 Application::~Application() = default;
 
+int Application::play()
+{
+    try {
+        createForm();
+        return run();
+    } catch (...) {
+        showCurrentException();
+    }
+    return NoWindowExitCode;
+}
+
 void Application::createForm()
 {
+    // Once the application is built, so that a font that cannot be loaded is shown like any error.
+    GameSetup::prepare();
+    StartupTrace::mark("fonts, roles and style set up");
     m_form = std::make_unique<TForm1>(std::make_unique<CRuntimeRandom>());
     Form1 = m_form.get();
+    StartupTrace::mark("window built");
 }
 
 int Application::run()
@@ -54,9 +81,28 @@ int Application::run()
     return exec();
 }
 
+// As QMessageBox::critical() shows it, in the desktop's font rather than the window's.
 void Application::showException(const Exception &exception)
 {
-    QMessageBox::critical(nullptr, applicationName(), exception.message());
+    QMessageBox box(QMessageBox::Critical, applicationName(), exception.message(),
+                    QMessageBox::NoButton);
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    box.setFont(GameSetup::desktopFont());
+    box.exec();
+}
+
+void Application::showCurrentException()
+{
+    try {
+        throw;
+    } catch (const Exception &exception) {
+        showException(exception);
+    } catch (const std::bad_alloc &) {
+        // A message box would need the memory that is not there.
+        OutOfMemory::exit();
+    } catch (...) {
+        showException(Exception());
+    }
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -65,13 +111,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // error stops here and the game goes on.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Exception &exception) {
-        showException(exception);
-    } catch (const std::bad_alloc &) {
-        // A message box would need the memory that is not there.
-        OutOfMemory::exit();
     } catch (...) {
-        showException(Exception());
+        showCurrentException();
     }
     return false;
 }

@@ -7,23 +7,34 @@
 #include <memory>
 
 class Exception;
+class StartupGuards;
 class TForm1;
 
 // The one race window, set when the application creates it.
 extern TForm1 *Form1;
 
-// The application object: it owns the race window for the whole run and shows
-// every error that reaches it in a message box, after which the game goes on.
+// The application object: it sets up the process for the game, owns the race window for the
+// whole run and shows every error that reaches it in a message box, after which the game goes on.
 class Application : public QApplication
 {
     Q_OBJECT
 
 public:
-    // The command line is not the game's business: only the program's name is
-    // passed on to Qt.
+    // A window that was never shown is no success.
+    static constexpr int NoWindowExitCode = 1;
+
+    // Sets up the process, with the guards of StartupGuards around Qt's start: a game that cannot
+    // start ends here with one line and a failure code. The command line is not the game's
+    // business: only the program's name is passed on to Qt.
     Application();
     ~Application() override;
 
+    // Creates the race window and runs the game: returns the event loop's code, or
+    // NoWindowExitCode once the error that kept the window from opening has been shown.
+    int play();
+
+    // Sets up the fonts, screen reader roles, style and colours of the game, then builds the
+    // window.
     void createForm();
     // Shows the window and runs the event loop; returns the loop's exit code.
     int run();
@@ -32,6 +43,11 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    explicit Application(const StartupGuards &guards);
+
+    // Shows the exception being handled; a failed allocation ends the game instead.
+    static void showCurrentException();
+
     // Made before the window and destroyed after it, so that its texts are translated all along.
     QTranslator m_translator;
     std::unique_ptr<TForm1> m_form;

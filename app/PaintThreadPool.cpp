@@ -7,7 +7,6 @@
 #include <QThreadPool>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <memory>
 
 void PaintThreadPool::keepQtPaintingOnOneThread()
@@ -15,7 +14,7 @@ void PaintThreadPool::keepQtPaintingOnOneThread()
     qputenv("QT_NO_GUI_THREADPOOL", "1");
 }
 
-bool PaintThreadPool::prepare(int timeoutMs)
+void PaintThreadPool::prepare(int timeoutMs)
 {
     QThreadPool *pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);
@@ -23,9 +22,6 @@ bool PaintThreadPool::prepare(int timeoutMs)
     // The semaphore is shared: a helper that starts late must not touch a dead one.
     const auto started = std::make_shared<QSemaphore>();
     pool->start([started] { started->release(); });
-    if (started->tryAcquire(1, timeoutMs))
-        return true;
-    std::fputs(OutOfMemory::Message, stderr);
-    std::fflush(stderr);
-    return false;
+    if (!started->tryAcquire(1, timeoutMs))
+        OutOfMemory::exit();
 }

@@ -12,14 +12,13 @@
 // paints on the game's own thread.
 namespace PaintThreadPool {
 
-constexpr int ExitCode = 1;
 constexpr int TimeoutMs = 5000;
 
 // Call it before the application is built.
 void keepQtPaintingOnOneThread();
 
-// Call it once the application is built. False, after one line on stderr,
-// when the helper could not be started.
-bool prepare(int timeoutMs = TimeoutMs);
+// Call it once the application is built. Where the helper cannot be started, the game ends as
+// with a failed allocation (OutOfMemory).
+void prepare(int timeoutMs = TimeoutMs);
 
 } // namespace PaintThreadPool

@@ -8,14 +8,14 @@ class QString;
 // server, ssh -X, a kiosk), libdbus would start one of its own through the X
 // server: dbus-launch and a dbus-daemon that outlive the game, and a file
 // under ~/.dbus.
-class SessionBus
-{
-public:
-    // When neither the environment nor the user's runtime folder has a bus,
-    // points libdbus at none, so that it starts nothing and writes nothing.
-    // Call it before the application is built.
-    static void forbidAutolaunch();
-    // Whether libdbus would connect to the bus at this path of the user's
-    // runtime folder rather than look further.
-    static bool isUsableUserBus(const QString &path);
-};
+namespace SessionBus {
+
+// When neither the environment nor the user's runtime folder has a bus,
+// points libdbus at none, so that it starts nothing and writes nothing.
+// Call it before the application is built.
+void forbidAutolaunch();
+// Whether libdbus would connect to the bus at this path of the user's
+// runtime folder rather than look further.
+bool isUsableUserBus(const QString &path);
+
+} // namespace SessionBus

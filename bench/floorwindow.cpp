@@ -4,11 +4,9 @@
 #include "FloorWindow.h"
 #include "Application.h"
 #include "GameSetup.h"
-#include "SessionBus.h"
 
 int main()
 {
-    SessionBus::forbidAutolaunch();
     Application application;
     GameSetup::prepare();
     FloorWindow window;

@@ -54,7 +54,6 @@ QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 
 } // namespace
 
-// Qt keeps a factory once however often it is installed, so every window may install it.
 void AccessibleControls::install()
 {
     QAccessible::installFactory(accessibleControl);

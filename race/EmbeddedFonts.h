@@ -3,9 +3,9 @@
 
 // The window asks for "Tahoma" and "Harrington"; the game carries free
 // stand-ins for both so that it looks the same on every machine.
-class EmbeddedFonts
-{
-public:
-    // Registers the fonts once per process; later calls do nothing.
-    static void load();
-};
+namespace EmbeddedFonts {
+
+// Registers the fonts once per process; later calls do nothing.
+void load();
+
+} // namespace EmbeddedFonts

@@ -7,19 +7,18 @@
 #include "EmbeddedFonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStyleFactory>
 
 namespace {
 
-// Once per process, and before anything asks for the style, which would make Qt build its default
-// one first. The application owns the style and deletes it at exit, which the analyzer cannot see.
+JpegPicture::ColourOutput chosenColourOutput = JpegPicture::ColourOutput::TrueColour32;
+
+// Before anything asks for the style, which would make Qt build its default one first. The
+// application owns the style and deletes it at exit, which the analyzer cannot see.
 void useCrispStyle()
 {
-    static bool set = false;
-    if (set)
-        return;
-    set = true;
     QApplication::setStyle(new CrispBevelStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     // Windows, or a desktop theme, would otherwise give the bevels and disabled text their own
     // colours.
@@ -27,15 +26,49 @@ void useCrispStyle()
     QApplication::setPalette(ClassicPalette::palette());
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
-} // namespace
-
-JpegPicture::ColourOutput GameSetup::prepare()
+// A display of 256 colours or fewer gets the pictures in a palette of the game's own.
+JpegPicture::ColourOutput colourOutputForTheDisplay()
 {
-    EmbeddedFonts::load();
-    AccessibleControls::install();
-    useCrispStyle();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool fewColours = screen && screen->depth() <= 8;
     return fewColours ? JpegPicture::ColourOutput::Palette
                       : JpegPicture::ColourOutput::TrueColour32;
+}
+
+void setUp()
+{
+    EmbeddedFonts::load();
+    QApplication::setFont(GameSetup::windowFont());
+    AccessibleControls::install();
+    useCrispStyle();
+    chosenColourOutput = colourOutputForTheDisplay();
+}
+
+} // namespace
+
+void GameSetup::prepare()
+{
+    static const bool done = (setUp(), true);
+    Q_UNUSED(done);
+}
+
+QFont GameSetup::windowFont()
+{
+    constexpr int PixelSize = 11;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(PixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QFont GameSetup::desktopFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+JpegPicture::ColourOutput GameSetup::colourOutput()
+{
+    return chosenColourOutput;
 }

@@ -3,13 +3,27 @@
 
 #include "JpegPicture.h"
 
-// What the race window needs from the application, set up in this one place before the window
-// is built, so that the game and every test that builds the window get the same: the built-in
-// fonts, what screen readers are told about our controls, the style, and how the pictures are
-// decoded for the display. Every window calls it; later calls find it all done.
-class GameSetup
-{
-public:
-    // Needs the QApplication; returns the colour output chosen for the display.
-    static JpegPicture::ColourOutput prepare();
-};
+#include <QFont>
+
+// What the race window needs from the process, set up in this one place before the window is
+// built, so that the game and every test that builds the window get the same: the built-in fonts,
+// the application's font, what screen readers are told about our controls, the style and its fixed
+// colours, and how the pictures are decoded for the display.
+namespace GameSetup {
+
+// Needs the QApplication. The game's application object calls it before it builds the window, a
+// test before its first window; later calls find it all done.
+void prepare();
+
+// The race window's own font, Tahoma at 11 pixels without smoothing, as its description gives
+// it, and so the application's: a control that lays out its text before it takes the window's
+// font (the stake box does) then loads no font the window never shows.
+QFont windowFont();
+// The desktop's own font, every property of it set, for the windows that are the desktop's
+// rather than the game's: the help and the message boxes.
+QFont desktopFont();
+
+// How the window's colour pictures are decoded, as prepare() chose it from the display.
+JpegPicture::ColourOutput colourOutput();
+
+} // namespace GameSetup

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "HelpDialog.h"
 
+#include "GameSetup.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +79,7 @@ QString aboutText()
 HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent), m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("HelpDialog"));
+    setFont(GameSetup::desktopFont());
     setWindowTitle(tr("Futam – súgó"));
     m_pages->addTab(page(rulesText()), tr("Szabályok"));
     m_pages->addTab(page(keysText()), tr("Billentyűk"));

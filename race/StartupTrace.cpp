@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "StartupTrace.h"
 
-#include <cstdio>
-
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -63,8 +61,14 @@ double nowSeconds()
 
 } // namespace
 
+namespace StartupTrace {
+
+Q_LOGGING_CATEGORY(lcStartup, "futam.startup", QtWarningMsg)
+
+} // namespace StartupTrace
+
 void StartupTrace::print(const char *what)
 {
     static const double started = startedSeconds();
-    std::fprintf(stderr, "futam trace %8.2f ms %s\n", (nowSeconds() - started) * 1000, what);
+    qCDebug(lcStartup, "%8.2f ms %s", (nowSeconds() - started) * 1000, what);
 }

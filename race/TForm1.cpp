@@ -61,14 +61,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
       m_announcer(new Announcer(this))
 {
     StartupTrace::mark("window construction");
-    const JpegPicture::ColourOutput colourOutput = GameSetup::prepare();
-    StartupTrace::mark("fonts, roles and style set up");
     m_ui->setupUi(this);
     StartupTrace::mark("description applied");
     applyFontPixelSizes(this);
     StartupTrace::mark("font pixel sizes applied");
     for (PictureBox *box : findChildren<PictureBox *>())
-        box->setColourOutput(colourOutput);
+        box->setColourOutput(GameSetup::colourOutput());
     // Designer keeps only the size of a window; it opens at the screen's top-left.
     move(0, 0);
     m_lanes = { { { m_ui->Image2, m_ui->Shape1, m_ui->RadioButton1 },

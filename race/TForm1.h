@@ -23,7 +23,8 @@ class TForm1;
 // The race window. Its layout is the Designer description; the game's state
 // lives in its controls (the stake in UpDown1, the choice in the radio buttons,
 // whether a race runs in Timer1, the racers' progress in their positions) and in
-// the two numbers below.
+// the two numbers below. It is only the window: the fonts, style and colours it is drawn with are
+// set up for the process before it is built (GameSetup).
 class TForm1 : public QWidget
 {
     Q_OBJECT

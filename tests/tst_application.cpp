@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Start-up: the application object ignores the command line, creates the
+// Start-up: the application object ignores the command line, sets up the process, creates the
 // race window, and shows every error that reaches it without ending the game.
 #include "Application.h"
 #include "CrispBevelStyle.h"
 #include "DisplayFailure.h"
 #include "Exception.h"
+#include "GameSetup.h"
+#include "HelpDialog.h"
 #include "TForm1.h"
 #include "WaylandConnectionLoss.h"
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,10 +33,37 @@ private slots:
     void runReturnsTheEventLoopsCode();
     void handlerErrorIsShownAndTheGameGoesOn_data();
     void handlerErrorIsShownAndTheGameGoesOn();
+    void applicationTakesTheWindowsFontAndBoxesTheDesktops();
+    void windowThatCannotBeBuiltIsShownAndEndsInFailure();
     void waylandLossEndsTheGameOnlyWhereQtWould_data();
     void waylandLossEndsTheGameOnlyWhereQtWould();
     void waylandLossIsSaidAtOnceWhileTheApplicationIsBuilt();
 };
+
+namespace {
+
+// Closes every message box that opens while it lives, and keeps what each said.
+class MessageBoxCloser
+{
+public:
+    MessageBoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
 
 void TestApplication::commandLineIsIgnored()
 {
@@ -56,7 +87,7 @@ void TestApplication::createFormMakesTheOneRaceWindow()
     QCOMPARE(Form1->balance(), TForm1::StartingBalance);
 }
 
-// Building the window sets up the application for it, in the game as in the tests.
+// The application sets the process up for the window before it builds it.
 void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
 {
     QVERIFY(Form1);
@@ -97,16 +128,7 @@ void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
     QFETCH(std::function<void()>, fault);
     QFETCH(QString, shown);
 
-    QStringList boxes;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&boxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            boxes << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start(10);
-
+    const MessageBoxCloser closer;
     bool wentOn = false;
     // Qt owns a queued call and deletes it once it has run, which the analyzer cannot see.
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -114,7 +136,45 @@ void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
     const auto goOn = [&wentOn] { wentOn = true; };
     QMetaObject::invokeMethod(this, goOn, Qt::QueuedConnection);
     QTRY_VERIFY(wentOn);
-    QCOMPARE(boxes, QStringList { shown });
+    QCOMPARE(closer.texts, QStringList { shown });
+}
+
+// The stake box lays out its text before it takes the window's font: in any other font that
+// would load a font the window never shows. The help and the message boxes are the desktop's.
+void TestApplication::applicationTakesTheWindowsFontAndBoxesTheDesktops()
+{
+    QVERIFY(Form1);
+    QCOMPARE(QApplication::font().toString(), Form1->font().toString());
+    QCOMPARE(GameSetup::desktopFont().toString(),
+             QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString());
+    QVERIFY(GameSetup::desktopFont().toString() != Form1->font().toString());
+    const HelpDialog help(Form1);
+    QCOMPARE(help.findChild<QLabel *>()->font().toString(), GameSetup::desktopFont().toString());
+
+    QFont shownIn;
+    QTimer peek;
+    connect(&peek, &QTimer::timeout, this, [&shownIn] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shownIn = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    peek.start(10);
+    Application::showException(Exception(QStringLiteral("Bad picture")));
+    QCOMPARE(shownIn.toString(), GameSetup::desktopFont().toString());
+}
+
+// A window that never opened is no success: the error is shown and the game ends with a failure.
+void TestApplication::windowThatCannotBeBuiltIsShownAndEndsInFailure()
+{
+    const MessageBoxCloser closer;
+    Q_CLEANUP_RESOURCE(pictures);
+    const int code = static_cast<Application *>(qApp)->play();
+    Q_INIT_RESOURCE(pictures);
+    QCOMPARE(code, Application::NoWindowExitCode);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(QStringLiteral(":/pictures/")),
+             qPrintable(closer.texts.first()));
 }
 
 void TestApplication::waylandLossEndsTheGameOnlyWhereQtWould_data()

@@ -2,6 +2,7 @@
 // The built-in pictures in their boxes: decoded only when first painted,
 // stretched to the box, and drawn beneath the finish lines.
 #include "Exception.h"
+#include "GameSetup.h"
 #include "JpegPicture.h"
 #include "RaceWindowDriver.h"
 #include "RaceWindowLayout.h"
@@ -196,6 +197,7 @@ void TestPictureBox::colourOutputSetAfterThePictureReachesItsDecode()
 int main(int argc, char *argv[])
 {
     RecordingApplication application(argc, argv);
+    GameSetup::prepare();
     TestPictureBox test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AutoSizeLabel.h"
+#include "GameSetup.h"
 #include "PictureBox.h"
 #include "ScriptedRandom.h"
 #include "TForm1.h"
@@ -23,6 +24,7 @@ class RaceWindowDriver
 public:
     RaceWindowDriver()
     {
+        GameSetup::prepare();
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
         form = std::make_unique<TForm1>(std::move(scripted));

@@ -71,7 +71,8 @@ void TestTwoCopies::copiesStartedTogetherRunDifferentRaces()
         std::array<QImage, 2> lanes;
         for (int copy = 0; copy < 2; ++copy) {
             const auto shot = X11Session::waitForScreenshot(games[copy]->window(), raceOver, 20000);
-            QVERIFY2(shot, "a race did not end");
+            if (!shot)
+                QFAIL("a race did not end");
             lanes[copy] = shot->copy(LaneBand);
         }
         if (lanes[0] == lanes[1])

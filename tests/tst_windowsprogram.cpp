@@ -107,7 +107,8 @@ void TestWindowsProgram::initTestCase()
     GameLauncher linuxGame(display);
     QVERIFY2(linuxGame.start(), qPrintable(linuxGame.error()));
     const auto shot = X11Session::waitForScreenshot(linuxGame.window(), drawn);
-    QVERIFY(shot);
+    if (!shot)
+        QFAIL("the Linux game's window was not drawn");
     linuxWindow = *shot;
     QVERIFY2(linuxGame.close(), qPrintable(linuxGame.error()));
 }
@@ -136,7 +137,8 @@ void TestWindowsProgram::showsTheRaceWindow()
     // The window found by its title is the client area: with no window manager to draw the
     // frame, Wine leaves room for it.
     const auto shot = X11Session::waitForScreenshot(window, drawn, 30000);
-    QVERIFY2(shot, "no first frame of 702 x 431");
+    if (!shot)
+        QFAIL("no first frame of 702 x 431");
     const QString fault = laneFault(*shot);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(countColour(*shot, BalanceLabel, White) > 10, "no white balance text");
@@ -150,7 +152,8 @@ void TestWindowsProgram::showsTheRaceWindow()
 void TestWindowsProgram::looksAsOnLinux()
 {
     const auto shot = X11Session::waitForScreenshot(window, drawn, 30000);
-    QVERIFY(shot);
+    if (!shot)
+        QFAIL("the window was not drawn");
     int off = 0;
     for (int y = 0; y < ClientSize.height(); ++y) {
         for (int x = 0; x < ClientSize.width(); ++x) {
@@ -211,7 +214,8 @@ void TestWindowsProgram::playsAWholeGameWithTheKeyboard()
 void TestWindowsProgram::closingInTheMiddleOfARaceExitsWithZero()
 {
     const auto rest = X11Session::waitForScreenshot(window, drawn, 30000);
-    QVERIFY(rest);
+    if (!rest)
+        QFAIL("the window was not drawn");
     const QImage lanesAtRest = rest->copy(LaneBand);
     // Running: a racer is off its start and New Game is still greyed. A race lasts a second or
     // two; on a loaded machine it can be over before Wine hands over a screenshot of it running,
@@ -224,7 +228,8 @@ void TestWindowsProgram::closingInTheMiddleOfARaceExitsWithZero()
                 return RaceWindowLayout::newGameEnabled(shot) || shot.copy(LaneBand) != lanesAtRest;
             },
             30000);
-        QVERIFY(shot);
+        if (!shot)
+            QFAIL("the race neither ran nor ended");
         if (!RaceWindowLayout::newGameEnabled(*shot)) {
             closeAndExpectZero();
             return;

@@ -11,6 +11,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -46,6 +50,13 @@ void OutOfMemory::exit()
 
 void OutOfMemory::install()
 {
+#ifdef __GLIBC__
+    // glibc gives each new thread a malloc arena of its own, reserving 64 MB of address space
+    // apiece. Under an address-space limit those reserves, not what the game uses, run it out,
+    // and then inside a library that does not check a failed allocation (fontconfig), which
+    // crashes. Qt's threads allocate little; one arena serves them all.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::set_new_handler(exit);
     static const std::terminate_handler previous = std::set_terminate([] {
         // Qt throws std::bad_alloc itself for a failed malloc, also where

@@ -11,7 +11,8 @@ extern const char *const Message;
 
 // Makes every failed allocation through new, any std::bad_alloc that no
 // handler takes, and Qt's warnings that it went on without memory it needed,
-// end the program. Call it first thing, before any other message handler.
+// end the program; and keeps the address space for what the game uses. Call it
+// first thing, before any thread is started and before any other message handler.
 void install();
 // Ends the program with the line.
 [[noreturn]] void exit();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -20,13 +21,24 @@ using RaceWindowLayout::Black;
 using RaceWindowLayout::countColour;
 using RaceWindowLayout::LaneBand;
 using RaceWindowLayout::LaneLeft;
+using RaceWindowLayout::RacerSize;
 using RaceWindowLayout::ResultArea;
 using RaceWindowLayout::StripTops;
 using RaceWindowLayout::White;
+using RaceWindowLayout::WindowSize;
 using std::chrono::milliseconds;
 
 const QRect BareLabel(20, 20, 200, 20);
 const QColor BareBackground(239, 239, 239);
+
+// Where the window at rest shows its pictures alone: the racers at their starts, and the parts of
+// the grandstand that no control covers.
+const QRect PictureAreas[] = { { LaneLeft, StripTops[0], RacerSize.width(), RacerSize.height() },
+                               { LaneLeft, StripTops[1], RacerSize.width(), RacerSize.height() },
+                               { LaneLeft, StripTops[2], RacerSize.width(), RacerSize.height() },
+                               { 320, 5, 290, 130 },
+                               { 5, 110, 600, 110 },
+                               { 5, 390, 697, 41 } };
 
 // Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
 const auto FrameGap = milliseconds(5);
@@ -125,7 +137,24 @@ struct Subject
     Samples firstFrameMs;
     Samples peakMiB;
     RaceFigures race;
+    // The whole window at rest after its first start.
+    QImage atRest;
 };
+
+// A floor window that stretched its pictures another way would show a cheaper frame than the
+// game's, and its first frame would be no measure of what the game's must cost.
+void checkSamePictures(const Subject &game, const Subject &floor)
+{
+    int differing = 0;
+    for (const QRect &area : PictureAreas)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                differing += game.atRest.pixel(x, y) != floor.atRest.pixel(x, y);
+    if (differing != 0)
+        throw std::runtime_error("the floor window shows the pictures unlike the game: "
+                                 + std::to_string(differing) + " pixels differ");
+    std::printf("the floor window shows the game's pictures, pixel for pixel\n");
+}
 
 void race(DisplayWatcher &display, BenchProcess &game, WindowId window, RaceFigures *figures)
 {
@@ -204,6 +233,8 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
         throw std::runtime_error(subject->program.toStdString() + " never showed a complete frame");
     const double firstFrame = millisecondsBetween(started, complete);
     settle(display);
+    if (subject->atRest.isNull())
+        subject->atRest = display.grab(window, QRect(QPoint(), WindowSize));
     if (record && subject->races)
         race(display, process, window, &subject->race);
 
@@ -262,13 +293,13 @@ int run(int argc, char *argv[])
     }
     const int runs = argc > 5 ? std::atoi(argv[5]) : 10;
     const QStringList programs = QCoreApplication::arguments();
-    Subject game { QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {} };
-    Subject bare { QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {} };
+    Subject game { QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {}, {} };
+    Subject bare { QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {}, {} };
     Subject floorWindow {
-        QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {}, {}, {}
+        QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {}, {}, {}, {}
     };
     Subject floorRace {
-        QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {}, {}
+        QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {}, {}, {}
     };
     Subject *const subjects[] = { &game, &bare, &floorWindow, &floorRace };
     constexpr int subjectCount = 4;
@@ -278,6 +309,7 @@ int run(int argc, char *argv[])
     std::printf("warming up\n");
     for (Subject *subject : subjects)
         measure(display, subject, false);
+    checkSamePictures(game, floorWindow);
     for (int run = 1; run <= runs; ++run) {
         std::printf("run %d\n", run);
         // Each run starts with the next program, so that a drift in the machine's load favours

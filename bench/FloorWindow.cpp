@@ -74,8 +74,9 @@ void FloorWindow::paintEvent(QPaintEvent *)
         painter.drawText(strip, Qt::AlignCenter, QStringLiteral("Panel%1").arg(lane + 1));
         // Shrunk as the game's picture boxes shrink them, by averaging areas: a painter's smooth
         // transform samples a few pixels only and shows a coarser racer for less work.
-        painter.drawImage(strip.topLeft(), m_racers[lane].scaled(RacerSize, Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation));
+        painter.drawImage(
+            strip.topLeft(),
+            m_racers[lane].scaled(RacerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         const QRect finish(strip.topLeft() + QPoint(FinishLeft, FinishTops[lane]), FinishSize);
         painter.fillRect(finish, Black);
         painter.fillRect(finish.adjusted(1, 1, -1, -1), White);

@@ -5,21 +5,7 @@
 
 #include <poll.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
-
-namespace {
-
-template<typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template<typename T> Reply<T> reply(T *value)
-{
-    return Reply<T>(value, &std::free);
-}
-
-} // namespace
 
 DisplayWatcher::DisplayWatcher()
 {
@@ -32,7 +18,7 @@ DisplayWatcher::DisplayWatcher()
     if (!damage || !damage->present)
         throw std::runtime_error("the X server has no DAMAGE extension");
     m_damageEvent = damage->first_event;
-    reply(xcb_damage_query_version_reply(
+    XcbConnection::reply(xcb_damage_query_version_reply(
         m_connection,
         xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
@@ -56,7 +42,7 @@ bool DisplayWatcher::waitForEvent(Clock::time_point deadline)
 WindowId DisplayWatcher::waitForMappedWindow(std::uint32_t pid, Clock::time_point deadline)
 {
     while (true) {
-        while (auto event = reply(xcb_poll_for_event(m_connection))) {
+        while (auto event = XcbConnection::reply(xcb_poll_for_event(m_connection))) {
             if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
                 continue;
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
@@ -94,7 +80,7 @@ bool DisplayWatcher::waitUntil(const std::function<bool(const QList<Damage> &)> 
     while (Clock::now() < deadline) {
         batch.clear();
         // Replies to grab() may have queued events already, so the queue is drained before waiting.
-        while (auto event = reply(xcb_poll_for_event(m_connection))) {
+        while (auto event = XcbConnection::reply(xcb_poll_for_event(m_connection))) {
             if ((event->response_type & 0x7f) != m_damageEvent + XCB_DAMAGE_NOTIFY)
                 continue;
             const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
@@ -114,18 +100,11 @@ bool DisplayWatcher::waitUntil(const std::function<bool(const QList<Damage> &)> 
 
 QImage DisplayWatcher::grab(WindowId window, QRect area)
 {
-    auto image = reply(xcb_get_image_reply(
-        m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.value(),
-                      std::int16_t(area.x()), std::int16_t(area.y()), std::uint16_t(area.width()),
-                      std::uint16_t(area.height()), ~0u),
-        nullptr));
-    // A 24-bit visual keeps each pixel in 32 bits, blue first: Qt's RGB32.
-    QImage pixels(area.size(), QImage::Format_RGB32);
-    if (image && xcb_get_image_data_length(image.get()) >= pixels.sizeInBytes())
-        std::memcpy(pixels.bits(), xcb_get_image_data(image.get()), pixels.sizeInBytes());
-    else
+    QImage pixels = m_x.image(window.value(), area);
+    if (pixels.isNull()) {
+        pixels = QImage(area.size(), QImage::Format_RGB32);
         pixels.fill(Qt::black);
+    }
     return pixels;
 }
 
@@ -139,7 +118,7 @@ QImage DisplayWatcher::grab(WindowId window, QRect area, QSize size)
 
 std::uint32_t DisplayWatcher::windowPid(xcb_window_t window)
 {
-    auto property = reply(xcb_get_property_reply(
+    auto property = XcbConnection::reply(xcb_get_property_reply(
         m_connection,
         xcb_get_property(m_connection, 0, window, m_x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
         nullptr));

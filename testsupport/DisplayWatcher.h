@@ -16,9 +16,9 @@
 
 using Clock = std::chrono::steady_clock;
 
-// Watches the X display from outside the measured programs as it happens, which the tools of
-// X11Session are too slow for: which top-level window a process maps, what parts of it are
-// redrawn (DAMAGE), and what it shows (GetImage).
+// Watches the X display from outside the measured programs as it happens, which X11Session's
+// tools and its connection for each call are too slow for: which top-level window a process
+// maps, what parts of it are redrawn (DAMAGE), and what it shows.
 class DisplayWatcher
 {
 public:
@@ -45,7 +45,8 @@ public:
     bool waitUntil(const std::function<bool(const QList<Damage> &)> &handler,
                    Clock::time_point deadline);
 
-    // What the window shows in this area, its top-left at (0, 0) of the image.
+    // What the window shows in this area, its top-left at (0, 0) of the image; black where the
+    // server has no picture of it.
     QImage grab(WindowId window, QRect area);
     // The same area at its place in a black image of this size, for the checks that look at a
     // picture of the whole window, at the cost of grabbing only the area.

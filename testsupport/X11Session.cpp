@@ -42,9 +42,8 @@ QString title(WindowId window)
 
 QImage screenshot(WindowId window)
 {
-    return QImage::fromData(
-               ChildProcess::output("import", { "-window", window.toString(), "png:-" }), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    const XcbConnection x;
+    return x.image(window.value(), QRect(QPoint(), x.size(window.value())));
 }
 
 std::optional<QImage>

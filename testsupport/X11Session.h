@@ -11,8 +11,9 @@
 #include <optional>
 
 // The X display that a real-program test or a benchmark runs on (DISPLAY, which
-// an XvfbServer of the test's own sets when it starts): finds windows, takes
-// screenshots and clicks, with the same tools a person would use there.
+// an XvfbServer of the test's own sets when it starts): finds windows and clicks
+// with the tools a person would use there (xdotool, xprop); screenshots and the
+// close request go through the X connection that DisplayWatcher uses too.
 namespace X11Session {
 
 // The visible top-level window with exactly this title, or the null one when
@@ -24,7 +25,8 @@ WindowId findWindow(const QString &title, int timeoutMs = 30000, qint64 processI
 // title that findWindow() matches is the older WM_NAME, which Qt writes in
 // Latin-1 and so garbles a title outside it).
 QString title(WindowId window);
-// The window's client area as it is on the screen now.
+// The window's client area as it is on the screen now, or a null image when
+// there is no such window.
 QImage screenshot(WindowId window);
 // Screenshots until one shows what is asked, judging each shot once (the
 // window can change between two looks); that shot, or nothing when the

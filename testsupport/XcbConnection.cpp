@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "XcbConnection.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 XcbConnection::XcbConnection() : m_connection(xcb_connect(nullptr, nullptr)) { }
@@ -18,11 +18,39 @@ bool XcbConnection::hasError() const
 
 xcb_atom_t XcbConnection::atom(const char *name) const
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return value;
+    const auto interned = reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
+    return interned ? interned->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QSize XcbConnection::size(xcb_window_t window) const
+{
+    const auto geometry = reply(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
+}
+
+QImage XcbConnection::image(xcb_window_t window, QRect area) const
+{
+    const auto image = reply(xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x()),
+                      std::int16_t(area.y()), std::uint16_t(area.width()),
+                      std::uint16_t(area.height()), ~0U),
+        nullptr));
+    // The displays the game is watched on are 24 bits deep, which X keeps in 32 bits a pixel,
+    // blue first and the top byte unused: Qt's RGB32 once that byte is set.
+    QImage pixels(area.size(), QImage::Format_RGB32);
+    if (!image || image->depth != 24
+        || xcb_get_image_data_length(image.get()) < pixels.sizeInBytes())
+        return {};
+    std::memcpy(pixels.bits(), xcb_get_image_data(image.get()), pixels.sizeInBytes());
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            line[x] |= 0xff000000U;
+    }
+    return pixels;
 }
 
 void XcbConnection::requestClose(xcb_window_t window) const
@@ -36,8 +64,7 @@ void XcbConnection::requestClose(xcb_window_t window) const
     message.data.data32[1] = XCB_CURRENT_TIME;
     // Waiting for the server to take the request: a message sent just before
     // the connection closes can be lost.
-    std::free(
-        xcb_request_check(m_connection,
-                          xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                                                 reinterpret_cast<const char *>(&message))));
+    reply(xcb_request_check(m_connection,
+                            xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                   reinterpret_cast<const char *>(&message))));
 }

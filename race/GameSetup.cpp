@@ -48,8 +48,11 @@ void setUp()
 
 void GameSetup::prepare()
 {
-    static const bool done = (setUp(), true);
-    Q_UNUSED(done);
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    setUp();
 }
 
 QFont GameSetup::windowFont()

@@ -135,6 +135,9 @@ struct Subject
     bool (*frameComplete)(DisplayWatcher &, WindowId);
     bool races;
     Samples firstFrameMs;
+    // What the program's own threads ran until then, which leaves out its waits on the disk, the
+    // X server and the machine's other work.
+    Samples firstFrameCpuMs;
     Samples peakMiB;
     RaceFigures race;
     // The whole window at rest after its first start.
@@ -221,11 +224,13 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
         throw std::runtime_error(subject->program.toStdString() + " mapped no window");
     display.watchDamage(window);
     Clock::time_point complete {};
+    double firstFrameCpu = 0;
     const bool shown = display.waitUntil(
         [&](const QList<DisplayWatcher::Damage> &batch) {
             if (!subject->frameComplete(display, window))
                 return false;
             complete = batch.isEmpty() ? Clock::now() : batch.constLast().seen;
+            firstFrameCpu = process.cpuSecondsFromSchedstat() * 1000;
             return true;
         },
         started + milliseconds(20000));
@@ -243,11 +248,12 @@ void measure(DisplayWatcher &display, Subject *subject, bool record)
     display.requestClose(window);
     if (!process.waitForExit(10000) || !process.exitedNormallyWithZero())
         throw std::runtime_error(subject->program.toStdString() + " did not close cleanly");
-    std::printf("%-12s first frame %7.1f ms, peak RSS %6.1f MiB\n", qPrintable(subject->name),
-                firstFrame, peak);
+    std::printf("%-12s first frame %7.1f ms (CPU %5.1f ms), peak RSS %6.1f MiB\n",
+                qPrintable(subject->name), firstFrame, firstFrameCpu, peak);
     std::fflush(stdout);
     if (record) {
         subject->firstFrameMs.add(firstFrame);
+        subject->firstFrameCpuMs.add(firstFrameCpu);
         subject->peakMiB.add(peak);
     }
 }
@@ -293,13 +299,17 @@ int run(int argc, char *argv[])
     }
     const int runs = argc > 5 ? std::atoi(argv[5]) : 10;
     const QStringList programs = QCoreApplication::arguments();
-    Subject game { QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {}, {} };
-    Subject bare { QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {}, {} };
+    Subject game {
+        QStringLiteral("game"), programs[1], gameFrameComplete, true, {}, {}, {}, {}, {}
+    };
+    Subject bare {
+        QStringLiteral("bare"), programs[2], bareFrameComplete, false, {}, {}, {}, {}, {}
+    };
     Subject floorWindow {
-        QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {}, {}, {}, {}
+        QStringLiteral("floor window"), programs[3], gameFrameComplete, false, {}, {}, {}, {}, {}
     };
     Subject floorRace {
-        QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {}, {}, {}
+        QStringLiteral("floor race"), programs[4], lanesComplete, true, {}, {}, {}, {}, {}
     };
     Subject *const subjects[] = { &game, &bare, &floorWindow, &floorRace };
     constexpr int subjectCount = 4;
@@ -333,6 +343,12 @@ int run(int argc, char *argv[])
     reportRatio("game / bare", gameFrame / bareFrame, 1.30);
     reportRatio("floor window / bare", floorFrame / bareFrame);
     reportRatio("game / floor window", gameFrame / floorFrame, 1.10);
+    const double gameFrameCpu = game.firstFrameCpuMs.median();
+    const double floorFrameCpu = floorWindow.firstFrameCpuMs.median();
+    std::printf("CPU to the first complete frame, the program's own threads: game %.1f ms, bare "
+                "%.1f ms, floor window %.1f ms\n",
+                gameFrameCpu, bare.firstFrameCpuMs.median(), floorFrameCpu);
+    reportRatio("game / floor window", gameFrameCpu / floorFrameCpu);
     std::printf("peak RSS: game %.1f MiB, bare %.1f MiB, floor window %.1f MiB, floor race %.1f "
                 "MiB; game - bare %.1f MiB (target <= 10) %s\n",
                 game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),

@@ -32,13 +32,21 @@ QRect arrowHalf(bool upper)
     return upper ? StakeArrows.adjusted(0, 0, 0, -half) : StakeArrows.adjusted(0, half, 0, 0);
 }
 
+// Shrunk once, as the game's picture boxes shrink it, by averaging areas: a painter's smooth
+// transform samples a few pixels only and shows a coarser racer for less work.
+QImage shrunkRacer(const QString &resource)
+{
+    return PlainJpegDecoder::decodeFile(resource).scaled(RacerSize, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
+}
+
 } // namespace
 
 FloorWindow::FloorWindow()
     : m_grandstand(PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/grandstand.jpg"))),
-      m_racers { PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/octopus.jpg")),
-                 PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/snail.jpg")),
-                 PlainJpegDecoder::decodeFile(QStringLiteral(":/pictures/jaguar.jpg")) }
+      m_racers { shrunkRacer(QStringLiteral(":/pictures/octopus.jpg")),
+                 shrunkRacer(QStringLiteral(":/pictures/snail.jpg")),
+                 shrunkRacer(QStringLiteral(":/pictures/jaguar.jpg")) }
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/futam-32.png")));
@@ -72,11 +80,7 @@ void FloorWindow::paintEvent(QPaintEvent *)
         qDrawShadePanel(&painter, strip, palette(), false, 1);
         painter.setPen(Black);
         painter.drawText(strip, Qt::AlignCenter, QStringLiteral("Panel%1").arg(lane + 1));
-        // Shrunk as the game's picture boxes shrink them, by averaging areas: a painter's smooth
-        // transform samples a few pixels only and shows a coarser racer for less work.
-        painter.drawImage(
-            strip.topLeft(),
-            m_racers[lane].scaled(RacerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(strip.topLeft(), m_racers[lane]);
         const QRect finish(strip.topLeft() + QPoint(FinishLeft, FinishTops[lane]), FinishSize);
         painter.fillRect(finish, Black);
         painter.fillRect(finish.adjusted(1, 1, -1, -1), White);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -20,8 +21,17 @@ void registerAll()
     addFont(QStringLiteral(":/fonts/WineTahoma.ttf"));
     addFont(QStringLiteral(":/fonts/MekanusADFStd-Bold.otf"));
     addFont(QStringLiteral(":/fonts/MekanusADFStd-BoldItalic.otf"));
-    // Wine's face is called Tahoma already; Harrington needs a substitution.
-    QFont::insertSubstitution(QStringLiteral("Harrington"), QStringLiteral("Mekanus ADF Std"));
+}
+
+// A substitution would not do: the font database takes a family the system has over any
+// substitute for it.
+QString builtInFace(const QString &family)
+{
+    if (family == QLatin1String("Tahoma"))
+        return QStringLiteral("Futam Tahoma");
+    if (family == QLatin1String("Harrington"))
+        return QStringLiteral("Futam Mekanus");
+    return family;
 }
 
 } // namespace
@@ -30,4 +40,16 @@ void EmbeddedFonts::load()
 {
     static const bool loaded = (registerAll(), true);
     Q_UNUSED(loaded);
+}
+
+QFont EmbeddedFonts::withBuiltInFaces(const QFont &font)
+{
+    QStringList families = font.families();
+    for (QString &family : families)
+        family = builtInFace(family);
+    if (families == font.families())
+        return font;
+    QFont faces = font;
+    faces.setFamilies(families);
+    return faces;
 }

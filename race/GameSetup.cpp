@@ -61,7 +61,7 @@ QFont GameSetup::windowFont()
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(PixelSize);
     font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return EmbeddedFonts::withBuiltInFaces(font);
 }
 
 QFont GameSetup::desktopFont()

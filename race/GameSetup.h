@@ -16,8 +16,9 @@ namespace GameSetup {
 void prepare();
 
 // The race window's own font, Tahoma at 11 pixels without smoothing, as its description gives
-// it, and so the application's: a control that lays out its text before it takes the window's
-// font (the stake box does) then loads no font the window never shows.
+// it, in the built-in face that stands in for Tahoma, and so the application's: a control that
+// lays out its text before it takes the window's font (the stake box does) then loads no font the
+// window never shows.
 QFont windowFont();
 // The desktop's own font, every property of it set, for the windows that are the desktop's
 // rather than the game's: the help and the message boxes.

@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "Announcer.h"
+#include "EmbeddedFonts.h"
 #include "GameSetup.h"
 #include "HelpDialog.h"
 #include "Languages.h"
@@ -25,21 +26,22 @@ constexpr QRgb clRed = qRgb(255, 0, 0);
 constexpr char FontPixelSize[] = "fontPixelSize";
 
 // Designer keeps font sizes in points only; the window is drawn in pixels, so
-// the description carries them as the dynamic property fontPixelSize.
-void applyFontPixelSize(QWidget *widget)
+// the description carries them as the dynamic property fontPixelSize. Its
+// typefaces are drawn with the game's own faces.
+void applyDescribedFont(QWidget *widget)
 {
+    QFont font = EmbeddedFonts::withBuiltInFaces(widget->font());
     const QVariant pixelSize = widget->property(FontPixelSize);
-    if (!pixelSize.isValid())
-        return;
-    QFont font = widget->font();
-    font.setPixelSize(pixelSize.toInt());
-    widget->setFont(font);
+    if (pixelSize.isValid())
+        font.setPixelSize(pixelSize.toInt());
+    if (font != widget->font())
+        widget->setFont(font);
 }
 
-void applyFontPixelSizes(QWidget *form)
+void applyDescribedFonts(QWidget *form)
 {
     for (QWidget *widget : form->findChildren<QWidget *>())
-        applyFontPixelSize(widget);
+        applyDescribedFont(widget);
 }
 
 // The clock to the nanosecond, folded into the seed: seeded by the second, two
@@ -63,8 +65,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     StartupTrace::mark("window construction");
     m_ui->setupUi(this);
     StartupTrace::mark("description applied");
-    applyFontPixelSizes(this);
-    StartupTrace::mark("font pixel sizes applied");
+    applyDescribedFonts(this);
+    StartupTrace::mark("described fonts applied");
     for (PictureBox *box : findChildren<PictureBox *>())
         box->setColourOutput(GameSetup::colourOutput());
     // Designer keeps only the size of a window; it opens at the screen's top-left.
@@ -118,14 +120,14 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-// The window's own font size in pixels is applied as soon as the description sets it, before any
-// control is made: a control made at the size in points would lay out its text at a font never
-// shown.
+// The window's own font size in pixels and its face are applied as soon as the description sets
+// the size, before any control is made: a control made at the size in points would lay out its
+// text at a font never shown.
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::DynamicPropertyChange
         && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == FontPixelSize)
-        applyFontPixelSize(this);
+        applyDescribedFont(this);
     return QWidget::event(event);
 }
 

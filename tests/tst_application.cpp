@@ -91,9 +91,11 @@ void TestApplication::createFormMakesTheOneRaceWindow()
 void TestApplication::raceWindowHasItsFontsStyleAndScreenReaderRoles()
 {
     QVERIFY(Form1);
-    QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Tahoma"));
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("Harrington"))).family(),
-             QStringLiteral("Mekanus ADF Std"));
+    // The built-in faces that stand in for Tahoma and Harrington.
+    QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Futam Tahoma"));
+    const auto *start = Form1->findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    QVERIFY(start);
+    QCOMPARE(QFontInfo(start->font()).family(), QStringLiteral("Futam Mekanus"));
     QVERIFY(qobject_cast<const CrispBevelStyle *>(QApplication::style()));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form1);
     QVERIFY(window);

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QRawFont>
 #include <QTest>
 
 namespace {
@@ -16,8 +17,9 @@ namespace {
 using namespace RaceWindowLayout;
 
 const QColor NoColour;
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString Harrington = QStringLiteral("Mekanus ADF Std");
+// The game's own faces that stand in for Tahoma and Harrington.
+const QString Tahoma = QStringLiteral("Futam Tahoma");
+const QString Harrington = QStringLiteral("Futam Mekanus");
 
 QString captionOf(const QWidget *widget)
 {
@@ -46,6 +48,16 @@ struct ControlRow
     QColor background = NoColour;
     bool enabled = true;
 };
+
+// Every letter of the text is in the face the control draws with, so that none is taken from
+// whatever fonts the machine has.
+void checkDrawnFromItsOwnFace(const QWidget *widget, const QString &text)
+{
+    const QRawFont face = QRawFont::fromFont(widget->font());
+    QCOMPARE(face.familyName(), QFontInfo(widget->font()).family());
+    for (const QChar letter : text)
+        QVERIFY2(face.supportsCharacter(letter), qPrintable(QString(letter)));
+}
 
 QPalette::ColorRole textRole(const QWidget *widget)
 {
@@ -235,6 +247,7 @@ void TestRaceWindow::controlMatchesDescription()
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
+    checkDrawnFromItsOwnFace(widget, caption);
 
     if (textColour.isValid())
         QCOMPARE(widget->palette().color(QPalette::Active, textRole(widget)), textColour);
@@ -301,6 +314,7 @@ void TestRaceWindow::labelTakesSizeOfItsCaption_data()
                                    << "";
     QTest::newRow("empty result") << "Label2"
                                   << "";
+    QTest::newRow("won") << "Label2" << QStringLiteral("Nyertél");
     QTest::newRow("lost") << "Label2" << QStringLiteral("Vesztettél");
 }
 
@@ -317,6 +331,7 @@ void TestRaceWindow::labelTakesSizeOfItsCaption()
     const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
     QCOMPARE(widget->pos(), topLeft);
     QCOMPARE(widget->size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
+    checkDrawnFromItsOwnFace(widget, caption);
 }
 
 // A label measures its caption once it is shown, not at each font it passes through while the
@@ -327,14 +342,10 @@ void TestRaceWindow::labelMeasuresTheFontItIsShownWith()
     window.resize(400, 100);
     auto *label = new AutoSizeLabel(&window);
     label->move(10, 10);
-    QFont small(QStringLiteral("Tahoma"));
-    small.setPixelSize(11);
+    const QFont small = windowFont();
     label->setFont(small);
     label->setText(QStringLiteral("Vesztettél"));
-    QFont large(QStringLiteral("Harrington"));
-    large.setPixelSize(32);
-    large.setBold(true);
-    large.setItalic(true);
+    const QFont large = resultFont();
     label->setFont(large);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -389,7 +400,7 @@ void TestRaceWindow::jaguarCaptionShowsItsAccent()
 {
     const QRadioButton *jaguar = game->choice(3);
     QCOMPARE(jaguar->text(), QString::fromUtf8("Jagu\xc3\xa1r"));
-    QVERIFY(QFontMetrics(jaguar->font()).inFontUcs4(0xe1));
+    QVERIFY(QRawFont::fromFont(jaguar->font()).supportsCharacter(QChar(0xe1)));
 }
 
 QTEST_MAIN(TestRaceWindow)

@@ -65,7 +65,8 @@ constexpr QRect NewGameButton(619, 168, 75, 25);
 constexpr QRect StakeBox(218, 60, 80, 21);
 constexpr QRect StakeArrows(298, 57, 16, 24);
 
-// The description's fonts at their pixel sizes, drawn without antialiasing.
+// The description's fonts at their pixel sizes, drawn without antialiasing, in the game's own faces
+// that stand in for Tahoma and Harrington (assets/fonts/README.md).
 inline QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic)
 {
     QFont font(family);
@@ -79,18 +80,18 @@ inline QFont pixelFont(const QString &family, int pixelSize, bool bold, bool ita
 // The window's, which the balance and the stake take.
 inline QFont windowFont()
 {
-    return pixelFont(QStringLiteral("Tahoma"), 11, false, false);
+    return pixelFont(QStringLiteral("Futam Tahoma"), 11, false, false);
 }
 
 // The choices' and the buttons'; the Start button's is italic.
 inline QFont captionFont(bool italic)
 {
-    return pixelFont(QStringLiteral("Harrington"), 13, true, italic);
+    return pixelFont(QStringLiteral("Futam Mekanus"), 13, true, italic);
 }
 
 inline QFont resultFont()
 {
-    return pixelFont(QStringLiteral("Harrington"), 32, true, true);
+    return pixelFont(QStringLiteral("Futam Mekanus"), 32, true, true);
 }
 
 inline int countColour(const QImage &image, QRect area, QColor colour)

@@ -5,6 +5,9 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 AccessibleUpDown::AccessibleUpDown(UpDownArrows *arrows)
     : QAccessibleWidget(arrows, QAccessible::SpinBox)
 {
@@ -22,9 +25,16 @@ QVariant AccessibleUpDown::currentValue() const
     return arrows()->position();
 }
 
+// A value past a limit means that limit, and one that is not a number means nothing; the target is
+// bounded before it becomes an integer, which a value past the integers' range would overflow.
 void AccessibleUpDown::setCurrentValue(const QVariant &value)
 {
-    const int target = value.toInt();
+    bool isNumber = false;
+    const double wanted = value.toDouble(&isNumber);
+    if (!isNumber || std::isnan(wanted))
+        return;
+    const int target = int(std::clamp(wanted, double(arrows()->minimum()),
+                                      double(std::max(arrows()->minimum(), arrows()->maximum()))));
     const bool up = target > arrows()->position();
     QToolButton *arrow = up ? arrows()->upArrow() : arrows()->downArrow();
     const int step = up ? arrows()->increment() : -arrows()->increment();

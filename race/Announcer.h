@@ -6,9 +6,10 @@
 #include <QString>
 
 // Tells screen readers of what the game does that the player's focus does not show: the result
-// and the balance when a race ends, the balance while the stake is set, the racer chosen. Screen
-// readers present a notification as it appears, wherever the focus is, after what they are
-// saying; nothing of it is drawn. Each announcement is made of parts, each in its language.
+// and the balance when a race ends, the stake and the balance while the stake is set, the racer
+// chosen, and New Game. Screen readers present a notification as it appears, wherever the focus
+// is, after what they are saying; nothing of it is drawn. Each announcement is made of parts, each
+// in its language.
 class Announcer : public QObject
 {
     Q_OBJECT

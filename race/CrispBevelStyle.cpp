@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <cmath>
 
@@ -75,6 +76,11 @@ CrispBevelStyle::CrispBevelStyle(QStyle *base) : QProxyStyle(base) { }
 void CrispBevelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                     QPainter *painter, const QWidget *widget) const
 {
+    // Qt's Windows look waits for the keyboard only on Windows, and there only where the desktop
+    // hides keyboard cues, as it does unless told otherwise.
+    if (element == PE_FrameFocusRect && !(option->state & State_KeyboardFocusChange) && widget
+        && widget->window()->property(KeyboardCues).toBool())
+        return;
     if (!isBevel(element) || !scalesByWholePixels(painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -9,11 +9,17 @@
 // and breaks the corners of the choice box's frame; here all of them are drawn
 // at scale 1 and each pixel is blown up to a square, so a 1 px line becomes a
 // 2 px one. Text, arrows and round indicators still draw at full resolution.
+// It also keeps the classic desktop's keyboard cues where a window asks for them: there a focus
+// rectangle shows only once the keyboard has been used in the window (Qt::WA_KeyboardFocusChange),
+// and a click that moves the focus does not show it.
 class CrispBevelStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
+    // The property a window sets to true to ask for the classic keyboard cues.
+    static constexpr char KeyboardCues[] = "classicKeyboardCues";
+
     explicit CrispBevelStyle(QStyle *base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

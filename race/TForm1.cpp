@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "Announcer.h"
+#include "CrispBevelStyle.h"
 #include "EmbeddedFonts.h"
 #include "GameSetup.h"
 #include "HelpDialog.h"
@@ -54,6 +55,18 @@ unsigned int clockSeed()
     return static_cast<unsigned int>(ticks ^ (ticks >> HalfWidth));
 }
 
+// Each change sends screen readers an event, so a description that stays is not set again.
+void describe(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+QString stakeAndBalance(int stake, const QString &balance)
+{
+    return TForm1::tr("A tét %1, az egyenleg %2.").arg(QString::number(stake), balance);
+}
+
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
@@ -71,9 +84,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
         box->setColourOutput(GameSetup::colourOutput());
     // Designer keeps only the size of a window; it opens at the screen's top-left.
     move(0, 0);
-    m_lanes = { { { m_ui->Image2, m_ui->Shape1, m_ui->RadioButton1 },
-                  { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2 },
-                  { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3 } } };
+    m_lanes = { { { m_ui->Image2, m_ui->Shape1, m_ui->RadioButton1,
+                    QT_TRANSLATE_NOOP("TForm1", "Polipra fogadsz.") },
+                  { m_ui->Image3, m_ui->Shape2, m_ui->RadioButton2,
+                    QT_TRANSLATE_NOOP("TForm1", "Csigára fogadsz.") },
+                  { m_ui->Image4, m_ui->Shape3, m_ui->RadioButton3,
+                    QT_TRANSLATE_NOOP("TForm1", "Jaguárra fogadsz.") } } };
 
     // A choice's colour fills its background only; buttons paint their background from the
     // Button role, which the style also uses for a disabled radio circle.
@@ -89,13 +105,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // A choice counts when it becomes checked, whether by a click, a key or a screen
     // reader's toggle, which checks it without a click.
     for (const Lane &lane : m_lanes) {
-        connect(lane.choice, &QRadioButton::toggled, this,
-                [this, choice = lane.choice](bool checked) {
-                    if (!checked)
-                        return;
-                    RadioButton1Click();
-                    announceChoice(choice);
-                });
+        connect(lane.choice, &QRadioButton::toggled, this, [this, &lane](bool checked) {
+            if (!checked)
+                return;
+            RadioButton1Click();
+            announceChoice(lane);
+        });
     }
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -112,10 +127,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);
     }
+    setProperty(CrispBevelStyle::KeyboardCues, true);
 
     m_random->seed(clockSeed());
     Balance = StartingBalance;
     m_ui->GroupBox1->setEnabled(false);
+    describeLocks();
 }
 
 TForm1::~TForm1() = default;
@@ -167,6 +184,24 @@ bool TForm1::handleKey(QObject *control, const QKeyEvent &key)
     return false;
 }
 
+// As on the classic desktop, Tab and Shift+Tab enter the group of choices at its checked one, or at
+// the first when none is checked, and leave it from any of them; Qt would enter it wherever the
+// focus was last.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    const bool inGroup = m_ui->GroupBox1->isAncestorOf(focusWidget());
+    const Lane *entry = &m_lanes.front();
+    for (const Lane &lane : m_lanes) {
+        if (lane.choice->isChecked())
+            entry = &lane;
+    }
+    for (const Lane &lane : m_lanes) {
+        const bool tabStop = !inGroup && &lane == entry;
+        lane.choice->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 // As on the classic desktop, an arrow key in the group of choices goes round the group and
 // chooses the one it reaches.
 void TForm1::chooseNeighbour(int lane, int direction)
@@ -177,10 +212,15 @@ void TForm1::chooseNeighbour(int lane, int direction)
     next->click();
 }
 
-// The stake box and its arrows show their focus from the first key on, as the classic desktop
-// shows focus only to a player who uses the keyboard; until then the window is as it always was.
+// The controls show their focus from the first key on, as the classic desktop shows focus only
+// to a player who uses the keyboard; until then the window is as it always was, clicks included.
 void TForm1::showFocusCues()
 {
+    if (!testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focused = focusWidget())
+            focused->update();
+    }
     m_ui->Edit1->setFocusCueShown(true);
     m_ui->UpDown1->setFocusCueShown(true);
 }
@@ -198,14 +238,16 @@ void TForm1::UpDown1Click()
     m_ui->Edit1->setText(QString::number(stake));
     m_ui->Label1->setText(QString::number(Balance - stake));
     m_ui->GroupBox1->setEnabled(true);
-    // The arrows say the stake themselves; the balance is told after them.
-    m_announcer->announce({ { m_ui->Label1->accessibleName(), Languages::game() },
-                            { m_ui->Label1->text(), Languages::game() } });
+    // Said wherever the focus is: the stake box does not speak its new text.
+    m_announcer->announce(
+        { { stakeAndBalance(stake, m_ui->Label1->text()), Languages::accessibleTexts() } });
+    describeLocks();
 }
 
 void TForm1::RadioButton1Click()
 {
     m_ui->BitBtn1->setEnabled(true);
+    describeLocks();
 }
 
 void TForm1::BitBtn1Click()
@@ -214,6 +256,7 @@ void TForm1::BitBtn1Click()
     m_ui->BitBtn1->setEnabled(false);
     m_ui->GroupBox1->setEnabled(false);
     m_ui->UpDown1->setEnabled(false);
+    describeLocks();
 }
 
 void TForm1::BitBtn2Click()
@@ -240,6 +283,12 @@ void TForm1::BitBtn2Click()
     m_ui->Edit1->setText(QStringLiteral("0"));
     if (focused)
         m_ui->UpDown1->setFocus(Qt::OtherFocusReason);
+    // Nothing else tells a screen reader that the racers went back: the window only draws it.
+    m_announcer->announce(
+        { { tr("Új játék. Az állatok újra a rajtnál állnak."), Languages::accessibleTexts() },
+          { stakeAndBalance(m_ui->UpDown1->position(), QString::number(Balance)),
+            Languages::accessibleTexts() } });
+    describeLocks();
 }
 
 void TForm1::Timer1Timer()
@@ -266,6 +315,8 @@ void TForm1::Timer1Timer()
         settle(QStringLiteral("Nyertél"), clGreen, stake, first);
     else if (!Timer1.isActive())
         settle(QStringLiteral("Vesztettél"), clRed, -stake, first);
+    if (!Timer1.isActive())
+        describeLocks();
 }
 
 // The window shows who won by where the racers stand; a screen reader is told it in words.
@@ -286,10 +337,37 @@ void TForm1::settle(const QString &result, QColor colour, std::int32_t change, c
                             { m_ui->Label1->text(), Languages::game() } });
 }
 
-void TForm1::announceChoice(const QRadioButton *choice)
+void TForm1::announceChoice(const Lane &lane)
 {
-    m_announcer->announce(
-        { { tr("Erre fogadsz:"), Languages::accessibleTexts() },
-          { choice->accessibleName().isEmpty() ? choice->text() : choice->accessibleName(),
-            Languages::game() } });
+    m_announcer->announce({ { tr(lane.bet), Languages::accessibleTexts() } });
+}
+
+// A control that is closed says what opens it, so that a screen reader that reaches it can tell.
+void TForm1::describeLocks()
+{
+    const bool stakeOpen = m_ui->UpDown1->isEnabled();
+    const bool choicesOpen = m_ui->GroupBox1->isEnabled();
+    const QString afterRace = tr("A futam után a New Game gomb nyitja meg újra.");
+
+    QString choices;
+    if (!choicesOpen)
+        choices = stakeOpen ? tr("Előbb állítsd be a tétet.") : afterRace;
+    describe(m_ui->GroupBox1, choices);
+    for (const Lane &lane : m_lanes)
+        describe(lane.choice, choices);
+
+    QString start;
+    if (!m_ui->BitBtn1->isEnabled()) {
+        if (!stakeOpen)
+            start = tr("A futam után nyomd meg a New Game gombot, és válassz állatot.");
+        else if (!choicesOpen)
+            start = tr("Előbb állítsd be a tétet, aztán válassz állatot.");
+        else
+            start = tr("Előbb válassz állatot.");
+    }
+    describe(m_ui->BitBtn1, start);
+
+    describe(m_ui->BitBtn2,
+             m_ui->BitBtn2->isEnabled() ? QString() : tr("A futam végén nyílik meg."));
+    describe(m_ui->UpDown1, stakeOpen ? QString() : afterRace);
 }

@@ -56,6 +56,7 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Lane
@@ -63,10 +64,13 @@ private:
         PictureBox *racer;
         RectangleShape *finishLine;
         QRadioButton *choice;
+        // What a screen reader says when this lane's racer is chosen.
+        const char *bet;
     };
 
     void settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner);
-    void announceChoice(const QRadioButton *choice);
+    void announceChoice(const Lane &lane);
+    void describeLocks();
     bool handleKey(QObject *control, const QKeyEvent &key);
     void chooseNeighbour(int lane, int direction);
     void showFocusCues();

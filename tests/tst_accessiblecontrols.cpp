@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QAccessibleInterface *accessibleOf(QWidget *widget)
@@ -27,6 +29,8 @@ private slots:
     void controlHasItsRole();
     void settingTheStakeValueStepsLikeTheArrows_data();
     void settingTheStakeValueStepsLikeTheArrows();
+    void absurdStakeValueIsBounded_data();
+    void absurdStakeValueIsBounded();
     void stakeValueCannotChangeDuringARace();
     void choiceToggledByAScreenReaderOpensStart_data();
     void choiceToggledByAScreenReaderOpensStart();
@@ -95,6 +99,44 @@ void TestAccessibleControls::settingTheStakeValueStepsLikeTheArrows()
     QCOMPARE(game.stakeEdit()->text(), QString::number(stake));
     QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance - stake));
     QCOMPARE(game.choiceBox()->isEnabled(), clicksFirst > 0 || stake > 0);
+}
+
+void TestAccessibleControls::absurdStakeValueIsBounded_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("stake");
+
+    // From a stake of 100, as AT-SPI hands a value over: a double.
+    QTest::newRow("-2147483649") << QVariant(-2147483649.0) << 0;
+    QTest::newRow("-2^31") << QVariant(-2147483648.0) << 0;
+    QTest::newRow("2^31 - 1") << QVariant(2147483647.0) << 1000;
+    QTest::newRow("2^31") << QVariant(2147483648.0) << 1000;
+    QTest::newRow("1e20") << QVariant(1e20) << 1000;
+    QTest::newRow("-1e20") << QVariant(-1e20) << 0;
+    QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << 1000;
+    QTest::newRow("minus infinity") << QVariant(-std::numeric_limits<double>::infinity()) << 0;
+    QTest::newRow("just below a step") << QVariant(249.99) << 200;
+    // Not a number: nothing changes.
+    QTest::newRow("NaN") << QVariant(std::numeric_limits<double>::quiet_NaN()) << 100;
+    QTest::newRow("text") << QVariant(QStringLiteral("Polip")) << 100;
+    QTest::newRow("nothing") << QVariant() << 100;
+}
+
+// A value past a limit means that limit; the integers' range is not the stake's.
+void TestAccessibleControls::absurdStakeValueIsBounded()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, stake);
+
+    RaceWindowDriver game;
+    game.clickUp(2);
+    QAccessibleValueInterface *interface = accessibleOf(game.upDown())->valueInterface();
+    QVERIFY(interface);
+    interface->setCurrentValue(value);
+
+    QCOMPARE(game.upDown()->position(), stake);
+    QCOMPARE(game.stakeEdit()->text(), QString::number(stake));
+    QCOMPARE(game.balanceLabel()->text(), QString::number(TForm1::StartingBalance - stake));
 }
 
 void TestAccessibleControls::stakeValueCannotChangeDuringARace()

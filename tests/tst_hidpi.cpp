@@ -349,7 +349,9 @@ void TestHiDpi::playsAGameWithClicksAtDoubledCoordinates()
 {
     const QImage snailAtStart = shot.copy(doubled(SnailBox));
     X11Session::chooseBet(window, Scale);
-    // The focus frame's dots are 2x2 squares, as at scale 1 blown up.
+    // A key that changes nothing shows the focus, as on the classic desktop; the focus frame's
+    // dots are 2x2 squares, as at scale 1 blown up.
+    X11Session::key(window, QStringLiteral("End"));
     const QRect focusFrameTop = doubled(QRect(68, 62, 37, 1));
     const auto chosen = X11Session::waitForScreenshot(
         window, [&](const QImage &shot) { return countColour(shot, focusFrameTop, White) > 40; });

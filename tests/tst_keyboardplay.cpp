@@ -65,8 +65,15 @@ private slots:
     void upAndDownOnTheStakeBoxStepTheStake();
     void keysOfTheWindow_data();
     void keysOfTheWindow();
+    void tabEntersTheRacersAtTheCheckedOneOrTheFirst_data();
+    void tabEntersTheRacersAtTheCheckedOneOrTheFirst();
+    void tabAndDownChooseTheSameRacerInEveryGame();
+    void newGameHandsTheFocusOnOnlyFromItself_data();
+    void newGameHandsTheFocusOnOnlyFromItself();
     void focusShowsOnlyOnceAKeyIsPressed_data();
     void focusShowsOnlyOnceAKeyIsPressed();
+    void clickedRacerShowsNoFocusUntilAKeyIsPressed_data();
+    void clickedRacerShowsNoFocusUntilAKeyIsPressed();
     void aGamePlayedWithTheMouseShowsNoFocus();
     void playsAWholeGameWithTheKeyboardOnly();
 
@@ -328,6 +335,106 @@ void TestKeyboardPlay::keysOfTheWindow()
     }
 }
 
+void TestKeyboardPlay::tabEntersTheRacersAtTheCheckedOneOrTheFirst_data()
+{
+    QTest::addColumn<int>("focusedLast");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<int>("entered");
+
+    // As on the classic desktop, whichever racer had the focus last.
+    QTest::newRow("Tab, none checked") << 3 << 0 << false << 1;
+    QTest::newRow("Tab, Csiga checked") << 3 << 2 << false << 2;
+    QTest::newRow("Tab, Jaguár checked") << 1 << 3 << false << 3;
+    QTest::newRow("Shift+Tab from Start, Polip checked") << 3 << 1 << true << 1;
+    QTest::newRow("Shift+Tab from Start, Csiga checked") << 1 << 2 << true << 2;
+}
+
+void TestKeyboardPlay::tabEntersTheRacersAtTheCheckedOneOrTheFirst()
+{
+    QFETCH(int, focusedLast);
+    QFETCH(int, checked);
+    QFETCH(bool, backwards);
+    QFETCH(int, entered);
+
+    const auto game = activeGame();
+    game->clickUp();
+    game->choice(focusedLast)->setFocus(Qt::MouseFocusReason);
+    // Checked as a screen reader checks it, with no focus.
+    if (checked > 0)
+        game->choice(checked)->setChecked(true);
+    QWidget *from = backwards ? static_cast<QWidget *>(game->startButton()) : game->upDown();
+    from->setFocus();
+    QCOMPARE(focusName(), from->objectName());
+    press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(focusName(), game->choice(entered)->objectName());
+}
+
+// The same keys make the same bet in the second game as in the first: Qt would enter the racers
+// at the one the first game left the focus on.
+void TestKeyboardPlay::tabAndDownChooseTheSameRacerInEveryGame()
+{
+    const auto game = activeGame();
+    for (int round = 1; round <= 2; ++round) {
+        QVERIFY(tabTo(QStringLiteral("UpDown1")));
+        press(Qt::Key_Up);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+        QVERIFY2(game->choice(2)->isChecked(), qPrintable(QStringLiteral("game %1").arg(round)));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("BitBtn1"));
+        press(Qt::Key_Space);
+        game->placeRacers(0, 536, 0);
+        game->tick({ 0, 1, 0 });
+        QVERIFY(tabTo(QStringLiteral("BitBtn2")));
+        press(Qt::Key_Space);
+    }
+}
+
+void TestKeyboardPlay::newGameHandsTheFocusOnOnlyFromItself_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focusAfter");
+
+    // The button closes as it is pressed, and the next bet starts at the stake arrows.
+    QTest::newRow("Space on New Game") << "BitBtn2"
+                                       << "Space"
+                                       << "UpDown1";
+    QTest::newRow("Return on New Game") << "BitBtn2"
+                                        << "Return"
+                                        << "UpDown1";
+    QTest::newRow("click on New Game") << "Edit1"
+                                       << "click"
+                                       << "UpDown1";
+    // A shortcut moves no focus on the classic desktop, and the stake box steps the stake too.
+    QTest::newRow("Ctrl+N in the stake box") << "Edit1"
+                                             << "Ctrl+N"
+                                             << "Edit1";
+}
+
+void TestKeyboardPlay::newGameHandsTheFocusOnOnlyFromItself()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, how);
+    QFETCH(QString, focusAfter);
+
+    const auto game = activeGame();
+    game->betAndStart(1, 2, 0, 536, 0);
+    game->tick({ 0, 1, 0 });
+    game->control<QWidget>(qPrintable(focused))->setFocus();
+    if (how == "Space")
+        press(Qt::Key_Space);
+    else if (how == "Return")
+        press(Qt::Key_Return);
+    else if (how == "Ctrl+N")
+        press(Qt::Key_N, Qt::ControlModifier);
+    else
+        game->newGame();
+    QVERIFY(!game->newGameButton()->isEnabled());
+    QCOMPARE(focusName(), focusAfter);
+}
+
 void TestKeyboardPlay::focusShowsOnlyOnceAKeyIsPressed_data()
 {
     QTest::addColumn<QString>("control");
@@ -364,6 +471,37 @@ void TestKeyboardPlay::focusShowsOnlyOnceAKeyIsPressed()
     press(Qt::Key_Tab);
     QVERIFY(focusName() != control);
     QCOMPARE(widget->grab().toImage(), unfocused);
+}
+
+void TestKeyboardPlay::clickedRacerShowsNoFocusUntilAKeyIsPressed_data()
+{
+    QTest::addColumn<int>("lane");
+
+    QTest::newRow("Polip") << 1;
+    QTest::newRow("Jaguár") << 3;
+}
+
+// A click gives the racer the focus, and on the classic desktop that shows no focus rectangle
+// until the keyboard is used; from then on the racer with the focus shows it.
+void TestKeyboardPlay::clickedRacerShowsNoFocusUntilAKeyIsPressed()
+{
+    QFETCH(int, lane);
+
+    const auto game = activeGame();
+    game->clickUp();
+    QRadioButton *racer = game->choice(lane);
+    game->choose(lane);
+    QCOMPARE(focusName(), racer->objectName());
+    const QImage clicked = racer->grab().toImage();
+    racer->clearFocus();
+    const QImage unfocused = racer->grab().toImage();
+    QCOMPARE(clicked, unfocused);
+
+    game->stakeEdit()->setFocus();
+    press(Qt::Key_End);
+    game->choose(lane);
+    QCOMPARE(focusName(), racer->objectName());
+    QVERIFY2(racer->grab().toImage() != unfocused, "the focus does not show after a key");
 }
 
 void TestKeyboardPlay::aGamePlayedWithTheMouseShowsNoFocus()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a blind player hears: the real screen reader, Orca, reads the real game through a whole
 // game played with keys alone, and what it says is checked line by line: every value whole, the
-// balance while the stake is set, the racer chosen, the result with the winner and the balance
-// without moving the focus, and the language each text is in.
+// stake and the balance while the stake is set, the racer chosen, the result with the winner and
+// the balance without moving the focus, New Game, what opens a locked control, and the language
+// each text is in.
 #include "AccessibleRaceWindow.h"
 #include "AtSpiClient.h"
 #include "GameLauncher.h"
@@ -60,6 +61,28 @@ QStringList notice(const QVersionNumber &orca, const QString &text)
     return { QStringLiteral("notification ") + text + QStringLiteral("\\.?") };
 }
 
+// A control that cannot be used, as Orca presents it whole: as it presents it in the focus, with
+// the state after the role, then its description.
+QStringList lockedControl(const QVersionNumber &orca, QStringList presented,
+                          const QString &description)
+{
+    const QString state
+        = orca >= RewordedOrca ? QStringLiteral("(grayed|unavailable)") : QStringLiteral("grayed");
+    QString &last = presented.last();
+    if (last.endsWith(QStringLiteral("\\.?")))
+        last.chop(3);
+    last += QLatin1Char(' ') + state + QStringLiteral("\\.?");
+    return presented << description + QStringLiteral("\\.?");
+}
+
+// What Orca says for New Game: one line for each sentence.
+QStringList newGameNotice(const QVersionNumber &orca, int balance)
+{
+    return notice(orca, QStringLiteral("Új játék"))
+        + QStringList { QStringLiteral("Az állatok újra a rajtnál állnak\\.?"),
+                        QStringLiteral("A tét 0, az egyenleg %1\\.?").arg(balance) };
+}
+
 // The text of the notice Orca begins to say at the line, null where it begins none.
 QString noticeAt(const QVersionNumber &orca, const QList<ScreenReader::Line> &lines, int index)
 {
@@ -80,11 +103,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void stakeDisplayIsReadWholeAtTheStart();
-    void settingTheStakeTellsTheBalanceAfterTheArrows();
+    void lockedControlsSayWhatOpensThem();
+    void settingTheStakeTellsTheStakeThenTheBalance();
     void stakeDisplayIsReadWhole();
+    void stakeBoxTellsTheStakeThenTheBalance();
     void choiceBoxIsNamedOnceAndTheChoiceByName();
     void raceEndTellsTheResultTheWinnerAndTheBalance();
     void newGameHandsTheFocusToTheStakeAtZero();
+    void newGameByCtrlNIsTold();
     void orcaReadsTheLanguageOfTheGamesTexts();
     void textCarriesItsLanguage_data();
     void textCarriesItsLanguage();
@@ -93,6 +119,8 @@ private:
     // Presses the keys on the game's window and waits for Orca to say each of the lines in turn,
     // in that order; the index of the last. Fails the test when a line does not come.
     int press(const QString &keys, const QStringList &lines);
+    // Moves Orca's flat review down the window, a line at a time, to the line that matches.
+    bool reviewDownTo(const QString &pattern);
     QString transcriptText() const;
 
     XvfbServer display;
@@ -102,6 +130,8 @@ private:
     std::unique_ptr<AccessibleRaceWindow> raceWindow;
     QVersionNumber orca;
     int heard = 0;
+    // The balance after the last race.
+    int balance = 0;
 };
 
 void TestScreenReader::initTestCase()
@@ -159,6 +189,22 @@ int TestScreenReader::press(const QString &keys, const QStringList &lines)
     return heard - 1;
 }
 
+bool TestScreenReader::reviewDownTo(const QString &pattern)
+{
+    constexpr int MostLines = 8;
+    for (int moves = 0; moves < MostLines; ++moves) {
+        const int said = press(QStringLiteral("KP_Page_Up"), { QStringLiteral(".+") });
+        if (said < 0)
+            return false;
+        if (line(pattern).match(reader.transcript().at(said).text).hasMatch())
+            return true;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("flat review found no line \"%1\"; Orca said:\n%2")
+                                .arg(pattern, transcriptText())),
+                 __FILE__, __LINE__);
+    return false;
+}
+
 QString TestScreenReader::transcriptText() const
 {
     QStringList lines;
@@ -178,25 +224,47 @@ void TestScreenReader::stakeDisplayIsReadWholeAtTheStart()
             QStringLiteral("0\\.?") });
 }
 
-void TestScreenReader::settingTheStakeTellsTheBalanceAfterTheArrows()
+// The keyboard cannot reach a closed control, but Orca's flat review can: it goes down the window
+// line by line (keypad 9), and Insert with keypad 5 presents the object under it whole.
+void TestScreenReader::lockedControlsSayWhatOpensThem()
+{
+    if (!reviewDownTo(QStringLiteral(".*Jaguár")))
+        return;
+    if (press(QStringLiteral("Insert+KP_Begin"),
+              lockedControl(orca, radioButton(orca, QStringLiteral("Jaguár"), false),
+                            QStringLiteral("Előbb állítsd be a tétet")))
+        < 0)
+        return;
+    if (!reviewDownTo(QStringLiteral("Start")))
+        return;
+    press(QStringLiteral("Insert+KP_Begin"),
+          lockedControl(orca, { pushButton(orca, QStringLiteral("Start")) },
+                        QStringLiteral("Előbb állítsd be a tétet, aztán válassz állatot")));
+}
+
+void TestScreenReader::settingTheStakeTellsTheStakeThenTheBalance()
 {
     press(QStringLiteral("Tab"),
           { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("0")) });
     const int first = press(QStringLiteral("Up"),
                             QStringList { QStringLiteral("50") }
-                                + notice(orca, QStringLiteral("Egyenleg 950")));
+                                + notice(orca, QStringLiteral("A tét 50, az egyenleg 950")));
     const int last = press(QStringLiteral("Up Up Up"),
                            QStringList { QStringLiteral("200") }
-                               + notice(orca, QStringLiteral("Egyenleg 800")));
+                               + notice(orca, QStringLiteral("A tét 200, az egyenleg 800")));
     if (QTest::currentTestFailed())
         return;
-    // The balance is told on its own: the arrows have said the stake already.
+    // Whichever notice a key cut short, each says the stake and then the balance that follows it.
     const QList<ScreenReader::Line> lines = reader.transcript();
+    const QRegularExpression stakeThenBalance
+        = line(QStringLiteral("A tét (\\d+), az egyenleg (\\d+)\\.?"));
     for (int index = first; index <= last; ++index) {
         const QString text = noticeAt(orca, lines, index);
-        if (!text.isNull())
-            QVERIFY2(line(QStringLiteral("Egyenleg \\d+\\.?")).match(text).hasMatch(),
-                     qPrintable(text));
+        if (text.isNull())
+            continue;
+        const QRegularExpressionMatch told = stakeThenBalance.match(text);
+        QVERIFY2(told.hasMatch(), qPrintable(text));
+        QCOMPARE(told.captured(1).toInt() + told.captured(2).toInt(), 1000);
     }
 }
 
@@ -205,6 +273,17 @@ void TestScreenReader::stakeDisplayIsReadWhole()
 {
     press(QStringLiteral("shift+Tab"),
           { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") });
+    press(QStringLiteral("Tab"),
+          { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("200")) });
+}
+
+// Up and Down in the stake box step the stake, and the box itself says nothing of it.
+void TestScreenReader::stakeBoxTellsTheStakeThenTheBalance()
+{
+    press(QStringLiteral("shift+Tab"),
+          { QStringLiteral("Tét read only text\\.?"), QStringLiteral("200\\.?") });
+    press(QStringLiteral("Up"), notice(orca, QStringLiteral("A tét 250, az egyenleg 750")));
+    press(QStringLiteral("Down"), notice(orca, QStringLiteral("A tét 200, az egyenleg 800")));
     press(QStringLiteral("Tab"),
           { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("200")) });
 }
@@ -223,10 +302,10 @@ void TestScreenReader::choiceBoxIsNamedOnceAndTheChoiceByName()
               + radioButton(orca, QStringLiteral("Polip"), false));
     // A key pressed while Orca still speaks cuts it short, so each waits for what it made Orca say.
     // Space chooses the racer in focus; an arrow moves to the next one and chooses it.
-    press(QStringLiteral("space"), notice(orca, QStringLiteral("Erre fogadsz: Polip")));
+    press(QStringLiteral("space"), notice(orca, QStringLiteral("Polipra fogadsz")));
     const int chosen = press(QStringLiteral("Down"),
                              group + radioButton(orca, QStringLiteral("Csiga"), true)
-                                 + notice(orca, QStringLiteral("Erre fogadsz: Csiga")));
+                                 + notice(orca, QStringLiteral("Csigára fogadsz")));
     if (QTest::currentTestFailed())
         return;
     const QList<ScreenReader::Line> lines = reader.transcript();
@@ -256,8 +335,8 @@ void TestScreenReader::raceEndTellsTheResultTheWinnerAndTheBalance()
     const bool won = outcome.contains(QStringLiteral("Nyertél"));
     // The bet was 200 on the snail.
     QCOMPARE(won, winner == QStringLiteral("Csiga"));
-    QCOMPARE(lines.at(result).text.section(QLatin1Char(' '), 0, 0),
-             QString::number(won ? 1200 : 800));
+    balance = won ? 1200 : 800;
+    QCOMPARE(lines.at(result).text.section(QLatin1Char(' '), 0, 0), QString::number(balance));
     // The window's text stays as it is; its description names the winner.
     const Node shown = raceWindow->control("Form1", "Eredmény");
     QCOMPARE(atspi->text(shown), won ? QStringLiteral("Nyertél") : QStringLiteral("Vesztettél"));
@@ -271,6 +350,7 @@ void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
     const int reset
         = press(QStringLiteral("space"),
                 { spinButton(orca, QStringLiteral("Tét állítása"), QStringLiteral("0")) });
+    press({}, newGameNotice(orca, balance));
     if (QTest::currentTestFailed())
         return;
     // Nothing on the way read the stake display, which still showed the last race's stake.
@@ -278,6 +358,29 @@ void TestScreenReader::newGameHandsTheFocusToTheStakeAtZero()
     for (int index = before; index < reset; ++index)
         QVERIFY2(!lines.at(index).text.startsWith(QStringLiteral("Tét")),
                  qPrintable(lines.at(index).text));
+}
+
+// Ctrl+N moves no focus, so only the notice tells what it did.
+void TestScreenReader::newGameByCtrlNIsTold()
+{
+    press(QStringLiteral("Up"),
+          QStringList { QStringLiteral("50") }
+              + notice(orca, QStringLiteral("A tét 50, az egyenleg %1").arg(balance - 50)));
+    press(QStringLiteral("Tab"),
+          QStringList { QStringLiteral("Választott állat panel\\.?") }
+              + (orca >= RewordedOrca ? QStringList { QStringLiteral("Választott állat\\.?") }
+                                      : QStringList())
+              + radioButton(orca, QStringLiteral("Polip"), false));
+    press(QStringLiteral("space"), notice(orca, QStringLiteral("Polipra fogadsz")));
+    press(QStringLiteral("Tab"), { pushButton(orca, QStringLiteral("Start")) });
+    const int result = press(QStringLiteral("space"),
+                             notice(orca, QStringLiteral("(Nyertél|Vesztettél)"))
+                                 + QStringList { QStringLiteral("(Polip|Csiga|Jaguár) nyert\\.?"),
+                                                 QStringLiteral("-?\\d+ Forintod maradt\\.?") });
+    if (QTest::currentTestFailed())
+        return;
+    balance = reader.transcript().at(result).text.section(QLatin1Char(' '), 0, 0).toInt();
+    press(QStringLiteral("ctrl+n"), newGameNotice(orca, balance));
 }
 
 // Orca reads the language of a text line, and says so in its debug log; none up to Orca 49

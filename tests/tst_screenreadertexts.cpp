@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen reader is told beyond the window's own texts, asked through Qt's accessibility
-// interfaces on the offscreen window: every text one run of attributes in its language, and the
-// notices of the stake, the choice and the race's end, each made as it happens (that Orca hears
-// them is tst_screenreader's part).
+// interfaces on the offscreen window: every text one run of attributes in its language, the
+// notices of the stake, the choice, the race's end and New Game, each made as it happens and
+// worded to be heard, and what each closed control says opens it (that Orca hears them is
+// tst_screenreader's part).
 #include "Announcer.h"
 #include "RaceWindowDriver.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -33,8 +36,13 @@ private slots:
     void raceEndIsAnnouncedWithTheWinner_data();
     void raceEndIsAnnouncedWithTheWinner();
     void announcementPartsAreRunsInTheirLanguages();
-    void stakeChangeAnnouncesTheBalanceAlone();
-    void choiceIsAnnouncedByName();
+    void stakeChangeAnnouncesTheStakeThenTheBalance();
+    void choiceIsAnnouncedWithItsSuffix_data();
+    void choiceIsAnnouncedWithItsSuffix();
+    void newGameIsAnnounced_data();
+    void newGameIsAnnounced();
+    void lockedControlSaysWhatOpensIt_data();
+    void lockedControlSaysWhatOpensIt();
     void choiceIsNotLabelledByItsBox();
     void newGameHandsTheFocusToTheStakeArrows();
     void announcerIsNoneOfTheWindowsChildren();
@@ -198,26 +206,153 @@ void TestScreenReaderTexts::announcementPartsAreRunsInTheirLanguages()
     QCOMPARE(runs[2].end, int(whole.size()));
 }
 
-// The arrows say the stake themselves; the notice tells the balance that follows it.
-void TestScreenReaderTexts::stakeChangeAnnouncesTheBalanceAlone()
+// Up and Down in the stake box change the stake without a word from the box: the notice says the
+// stake, then the balance that follows it. No colon: a screen reader reads it out.
+void TestScreenReaderTexts::stakeChangeAnnouncesTheStakeThenTheBalance()
 {
     RaceWindowDriver game;
     QSignalSpy announced(game.form->announcer(), &Announcer::announced);
     game.clickUp(3);
-    QCOMPARE(game.form->announcer()->text(), QStringLiteral("Egyenleg 850"));
+    QCOMPARE(game.form->announcer()->text(), QStringLiteral("A tét 150, az egyenleg 850."));
     game.clickDown();
-    QCOMPARE(game.form->announcer()->text(), QStringLiteral("Egyenleg 900"));
+    QCOMPARE(game.form->announcer()->text(), QStringLiteral("A tét 100, az egyenleg 900."));
     QCOMPARE(announced.size(), 4);
 }
 
-void TestScreenReaderTexts::choiceIsAnnouncedByName()
+void TestScreenReaderTexts::choiceIsAnnouncedWithItsSuffix_data()
 {
+    QTest::addColumn<int>("lane");
+    QTest::addColumn<QString>("text");
+
+    // Hungarian adds -ra or -re to what is bet on, and a final a becomes á before it.
+    QTest::newRow("Polip") << 1 << "Polipra fogadsz.";
+    QTest::newRow("Csiga") << 2 << "Csigára fogadsz.";
+    QTest::newRow("Jaguár") << 3 << "Jaguárra fogadsz.";
+}
+
+void TestScreenReaderTexts::choiceIsAnnouncedWithItsSuffix()
+{
+    QFETCH(int, lane);
+    QFETCH(QString, text);
+
     RaceWindowDriver game;
     game.clickUp();
     QSignalSpy announced(game.form->announcer(), &Announcer::announced);
-    game.choose(3);
+    game.choose(lane);
     QCOMPARE(announced.size(), 1);
-    QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Erre fogadsz: Jaguár"));
+    QCOMPARE(announced.at(0).at(0).toString(), text);
+}
+
+void TestScreenReaderTexts::newGameIsAnnounced_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<bool>("byKey");
+
+    QTest::newRow("button, after a win") << 2 << "1100" << false;
+    QTest::newRow("button, after a loss") << 1 << "900" << false;
+    QTest::newRow("Ctrl+N, after a loss") << 3 << "900" << true;
+}
+
+// The window shows the racers back and the stake at 0; a screen reader is told so, and the
+// balance, whether New Game had the focus or Ctrl+N left it where it was.
+void TestScreenReaderTexts::newGameIsAnnounced()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, balance);
+    QFETCH(bool, byKey);
+
+    RaceWindowDriver game;
+    game.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+    game.betAndStart(2, choice, 530, 530, 530);
+    game.tick({ 0, 14, 0 });
+    QSignalSpy announced(game.form->announcer(), &Announcer::announced);
+    if (byKey)
+        QTest::keyClick(game.stakeEdit(), Qt::Key_N, Qt::ControlModifier);
+    else
+        game.newGame();
+    QVERIFY(!game.newGameButton()->isEnabled());
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(game.form->announcer()->text(),
+             QStringLiteral("Új játék. Az állatok újra a rajtnál állnak. A tét 0, az egyenleg ")
+                 + balance + QLatin1Char('.'));
+    // The window itself still shows the last race's result.
+    QCOMPARE(game.balanceLabel()->text(), balance + QStringLiteral(" Forintod maradt"));
+}
+
+Q_DECLARE_METATYPE(std::function<void(RaceWindowDriver &)>)
+
+void TestScreenReaderTexts::lockedControlSaysWhatOpensIt_data()
+{
+    using Stage = std::function<void(RaceWindowDriver &)>;
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+
+    const Stage fresh = [](RaceWindowDriver &) {};
+    const Stage staked = [](RaceWindowDriver &game) { game.clickUp(); };
+    const Stage chosen = [](RaceWindowDriver &game) {
+        game.clickUp();
+        game.choose(2);
+    };
+    const Stage racing = [](RaceWindowDriver &game) { game.betAndStart(1, 2); };
+    const Stage finished = [](RaceWindowDriver &game) {
+        game.betAndStart(1, 2, 0, 536, 0);
+        game.tick({ 0, 1, 0 });
+    };
+    const Stage newGame = [finished](RaceWindowDriver &game) {
+        finished(game);
+        game.newGame();
+    };
+    const QString stakeFirst = QStringLiteral("Előbb állítsd be a tétet.");
+    const QString afterRace = QStringLiteral("A futam után a New Game gomb nyitja meg újra.");
+    const QString raceEnd = QStringLiteral("A futam végén nyílik meg.");
+
+    QTest::newRow("fresh: racers") << fresh << "RadioButton1" << stakeFirst;
+    QTest::newRow("fresh: their box") << fresh << "GroupBox1" << stakeFirst;
+    QTest::newRow("fresh: Start") << fresh << "BitBtn1"
+                                  << "Előbb állítsd be a tétet, aztán válassz állatot.";
+    QTest::newRow("fresh: New Game") << fresh << "BitBtn2" << raceEnd;
+    QTest::newRow("fresh: stake arrows") << fresh << "UpDown1"
+                                         << "";
+    QTest::newRow("staked: racers") << staked << "RadioButton3"
+                                    << "";
+    QTest::newRow("staked: Start") << staked << "BitBtn1"
+                                   << "Előbb válassz állatot.";
+    QTest::newRow("chosen: Start") << chosen << "BitBtn1"
+                                   << "";
+    QTest::newRow("racing: racers") << racing << "RadioButton2" << afterRace;
+    QTest::newRow("racing: stake arrows") << racing << "UpDown1" << afterRace;
+    QTest::newRow("racing: Start")
+        << racing << "BitBtn1"
+        << "A futam után nyomd meg a New Game gombot, és válassz állatot.";
+    QTest::newRow("racing: New Game") << racing << "BitBtn2" << raceEnd;
+    QTest::newRow("finished: racers") << finished << "GroupBox1" << afterRace;
+    QTest::newRow("finished: New Game") << finished << "BitBtn2"
+                                        << "";
+    QTest::newRow("after New Game: racers") << newGame << "RadioButton1"
+                                            << "";
+    QTest::newRow("after New Game: Start") << newGame << "BitBtn1"
+                                           << "Előbb válassz állatot.";
+    QTest::newRow("after New Game: New Game") << newGame << "BitBtn2" << raceEnd;
+    QTest::newRow("after New Game: stake arrows") << newGame << "UpDown1"
+                                                  << "";
+}
+
+// A screen reader reaches a closed control only by reviewing the window, and reads its
+// description there: it says what opens the control, and an open one says nothing.
+void TestScreenReaderTexts::lockedControlSaysWhatOpensIt()
+{
+    QFETCH(std::function<void(RaceWindowDriver &)>, stage);
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+
+    RaceWindowDriver game;
+    stage(game);
+    QWidget *widget = game.control<QWidget>(qPrintable(control));
+    QCOMPARE(widget->isEnabled(), description.isEmpty());
+    QCOMPARE(accessibleOf(widget)->text(QAccessible::Description), description);
 }
 
 // Otherwise a screen reader says the box's name again with every choice the arrows reach.

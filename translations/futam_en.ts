@@ -51,8 +51,48 @@
         <translation>%1 won.</translation>
     </message>
     <message>
-        <source>Erre fogadsz:</source>
-        <translation>You bet on:</translation>
+        <source>A tét %1, az egyenleg %2.</source>
+        <translation>Stake %1, balance %2.</translation>
+    </message>
+    <message>
+        <source>Polipra fogadsz.</source>
+        <translation>You bet on Polip.</translation>
+    </message>
+    <message>
+        <source>Csigára fogadsz.</source>
+        <translation>You bet on Csiga.</translation>
+    </message>
+    <message>
+        <source>Jaguárra fogadsz.</source>
+        <translation>You bet on Jaguár.</translation>
+    </message>
+    <message>
+        <source>Új játék. Az állatok újra a rajtnál állnak.</source>
+        <translation>New game. The animals are back at the start.</translation>
+    </message>
+    <message>
+        <source>A futam után a New Game gomb nyitja meg újra.</source>
+        <translation>After the race, New Game opens this again.</translation>
+    </message>
+    <message>
+        <source>Előbb állítsd be a tétet.</source>
+        <translation>Set your stake first.</translation>
+    </message>
+    <message>
+        <source>A futam után nyomd meg a New Game gombot, és válassz állatot.</source>
+        <translation>After the race, press New Game and choose an animal.</translation>
+    </message>
+    <message>
+        <source>Előbb állítsd be a tétet, aztán válassz állatot.</source>
+        <translation>Set your stake first, then choose an animal.</translation>
+    </message>
+    <message>
+        <source>Előbb válassz állatot.</source>
+        <translation>Choose an animal first.</translation>
+    </message>
+    <message>
+        <source>A futam végén nyílik meg.</source>
+        <translation>This opens when the race ends.</translation>
     </message>
 </context>
 </TS>

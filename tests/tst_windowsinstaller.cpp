@@ -92,7 +92,8 @@ void TestWindowsInstaller::installsStartsAndUninstalls()
     for (const QString dll : { "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll" })
         QVERIFY2(runtimeNotices.contains(dll.toLatin1()), qPrintable(dll));
     // One shortcut: Installed apps uninstalls the game.
-    QCOMPARE(QDir(QFileInfo(prefix.driveC(Shortcut)).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(QFileInfo(prefix.driveC(Shortcut)).path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList { QStringLiteral("Futam.lnk") });
     checkUninstallEntry();
     // Nothing that only a Linux desktop uses.
@@ -153,7 +154,8 @@ void TestWindowsInstaller::checkUninstallEntry()
     QCOMPARE(wine({ QStringLiteral("reg"), QStringLiteral("query"), UninstallKey }, &output), 0);
     // reg query writes each value as "    name    type    data".
     QHash<QString, QStringList> values;
-    for (const QString &line : QString::fromLocal8Bit(output).split(QRegularExpression("[\\r\\n]+"))) {
+    for (const QString &line :
+         QString::fromLocal8Bit(output).split(QRegularExpression("[\\r\\n]+"))) {
         const QStringList fields = line.trimmed().split(QStringLiteral("    "));
         if (fields.size() == 3)
             values.insert(fields[0], { fields[1], fields[2] });

@@ -63,7 +63,10 @@ WindowId newSetupWindow(const QList<WindowId> &known, int timeoutMs = 60000)
 // The Welcome and Finish pages have the tall blue picture at their left, the other pages not.
 bool showsWizardPicture(const QImage &page)
 {
-    const QColor colour = page.pixelColor(40, 200);
+    const QPoint inPicture(40, 200);
+    if (!page.rect().contains(inPicture))
+        return false;
+    const QColor colour = page.pixelColor(inPicture);
     return colour.blue() > 100 && colour.red() < 60;
 }
 

@@ -89,7 +89,8 @@ QStringList WinePrefix::registry(const QProcessEnvironment &display)
         const QString file = folder.filePath(QStringLiteral("export.reg"));
         QFile::remove(file);
         if (run(display,
-                { QStringLiteral("reg"), QStringLiteral("export"), key, QStringLiteral("Z:") + file },
+                { QStringLiteral("reg"), QStringLiteral("export"), key,
+                  QStringLiteral("Z:") + file },
                 300000)
             != 0)
             return {};

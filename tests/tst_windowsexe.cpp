@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows program's file, futam.exe, as Windows sees it before it runs: a program of the GUI
-// subsystem, which opens no console window, carrying the game's icon and its version.
+// subsystem, which opens no console window, carrying the game's icon and its version; and the
+// installer's, with its version and a manifest that tells Windows how to run it.
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -18,13 +20,16 @@ QByteArray output(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-// A resource of the program, by its type's number, as wrestool extracts it: an icon as an .ico
-// file, anything else as it is stored.
-QByteArray resource(int type)
+const int GroupIcon = 14;
+const int Version = 16;
+const int Manifest = 24;
+
+// A resource of a file, the program's unless told, by its type's number, as wrestool extracts
+// it: an icon as an .ico file, anything else as it is stored.
+QByteArray resource(int type, const QString &file = QStringLiteral(FUTAM_WINDOWS_PROGRAM))
 {
-    const int GroupIcon = 14;
     QStringList arguments { QStringLiteral("--extract"), QStringLiteral("--type=%1").arg(type),
-                            QStringLiteral(FUTAM_WINDOWS_PROGRAM) };
+                            file };
     if (type != GroupIcon)
         arguments.prepend(QStringLiteral("--raw"));
     return output(QStringLiteral("wrestool"), arguments);
@@ -33,6 +38,23 @@ QByteArray resource(int type)
 QByteArray utf16(const QString &text)
 {
     return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+// The value of a string of a version resource: in its String block, the key in UTF-16 ends in a
+// zero, and the value follows it after the zeros that align it.
+QString versionString(const QByteArray &version, const QString &key)
+{
+    qsizetype at = version.indexOf(utf16(key) + QByteArray(2, '\0'));
+    if (at < 0)
+        return {};
+    at += (key.size() + 1) * 2;
+    while (at + 1 < version.size() && version[at] == '\0' && version[at + 1] == '\0')
+        at += 2;
+    QString value;
+    for (; at + 1 < version.size() && (version[at] != '\0' || version[at + 1] != '\0'); at += 2)
+        value.append(QChar(static_cast<char16_t>(static_cast<uchar>(version[at])
+                                                 | static_cast<uchar>(version[at + 1]) << 8)));
+    return value;
 }
 
 } // namespace
@@ -45,7 +67,9 @@ private slots:
     void opensNoConsole();
     void carriesTheGamesIcon_data();
     void carriesTheGamesIcon();
+    void carriesItsVersion_data();
     void carriesItsVersion();
+    void installerDeclaresItsWindows();
 };
 
 void TestWindowsExe::opensNoConsole()
@@ -70,7 +94,7 @@ void TestWindowsExe::carriesTheGamesIcon_data()
 void TestWindowsExe::carriesTheGamesIcon()
 {
     QFETCH(int, size);
-    QByteArray icon = resource(14);
+    QByteArray icon = resource(GroupIcon);
     QBuffer buffer(&icon);
     QImageReader reader(&buffer, "ico");
     QImage found;
@@ -87,12 +111,51 @@ void TestWindowsExe::carriesTheGamesIcon()
              expected.convertToFormat(QImage::Format_ARGB32));
 }
 
+void TestWindowsExe::carriesItsVersion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("program") << QStringLiteral(FUTAM_WINDOWS_PROGRAM);
+    QTest::newRow("installer") << QStringLiteral(FUTAM_WINDOWS_INSTALLER);
+}
+
+// What Windows shows in the file's properties, and what it tells the player's security software.
 void TestWindowsExe::carriesItsVersion()
 {
-    const QByteArray version = resource(16);
-    QVERIFY(version.contains(utf16(QStringLiteral("ProductVersion"))));
-    QVERIFY(version.contains(utf16(QStringLiteral("Futam"))));
-    QVERIFY(version.contains(utf16(QStringLiteral(FUTAM_VERSION))));
+    QFETCH(QString, file);
+    const QByteArray version = resource(Version, file);
+    QCOMPARE(versionString(version, QStringLiteral("ProductName")), QStringLiteral("Futam"));
+    QCOMPARE(versionString(version, QStringLiteral("ProductVersion")),
+             QStringLiteral(FUTAM_VERSION));
+    QCOMPARE(versionString(version, QStringLiteral("FileVersion")), QStringLiteral(FUTAM_VERSION));
+    QCOMPARE(versionString(version, QStringLiteral("CompanyName")),
+             QStringLiteral("Futam developers"));
+}
+
+// The installer asks for an administrator, as it installs for every user; it draws itself at the
+// screen's scale rather than blurred by Windows' stretching; and it names the Windows versions
+// it was made for, Windows 10 and 11 among them, so that none runs it in an old one's
+// compatibility mode.
+void TestWindowsExe::installerDeclaresItsWindows()
+{
+    QXmlStreamReader manifest(resource(Manifest, QStringLiteral(FUTAM_WINDOWS_INSTALLER)));
+    QString level;
+    QString dpiAware;
+    QStringList supported;
+    while (!manifest.atEnd()) {
+        if (manifest.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (manifest.name() == QLatin1String("requestedExecutionLevel"))
+            level = manifest.attributes().value(QLatin1String("level")).toString();
+        else if (manifest.name() == QLatin1String("supportedOS"))
+            supported.append(manifest.attributes().value(QLatin1String("Id")).toString());
+        else if (manifest.name() == QLatin1String("dpiAware"))
+            dpiAware = manifest.readElementText().trimmed();
+    }
+    QVERIFY2(!manifest.hasError(), qPrintable(manifest.errorString()));
+    QCOMPARE(level, QStringLiteral("requireAdministrator"));
+    QCOMPARE(dpiAware, QStringLiteral("true"));
+    QVERIFY2(supported.contains(QStringLiteral("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")),
+             qPrintable(supported.join(QLatin1String(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsExe)

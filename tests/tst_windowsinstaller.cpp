@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows installer under Wine, in a Wine prefix of the test's own: a silent install puts
-// the game under Program Files with its licences and nothing that only Linux uses, its Start
-// menu shortcut starts the game, and a silent uninstall leaves no file, shortcut or registry
-// key that was not there before.
+// the game under Program Files with its licences, as text files, and nothing that only Linux
+// uses, an entry in Installed apps with what Windows reads there and one Start menu shortcut,
+// which starts the game; and a silent uninstall leaves no file, shortcut or registry key that
+// was not there before.
 #include "WinePrefix.h"
 #include "X11Session.h"
 #include "XvfbServer.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,6 +35,8 @@ private slots:
     void installsStartsAndUninstalls();
 
 private:
+    // The values of the entry that Installed apps shows, each with the type Windows reads.
+    void checkUninstallEntry();
     // Every file and folder on drive C:, with its path there.
     QSet<QString> filesOnDriveC() const;
     // The registry of the machine and of the user, as "wine reg export" writes them.
@@ -40,14 +45,12 @@ private:
 
     XvfbServer display;
     WinePrefix prefix { QStringLiteral(FUTAM_WINE_PREFIX) };
-    QTemporaryDir exports;
 };
 
 void TestWindowsInstaller::initTestCase()
 {
     QVERIFY2(display.start(), qPrintable(display.error()));
     QVERIFY2(prefix.prepare(display.clientEnvironment()), qPrintable(prefix.error()));
-    QVERIFY(exports.isValid());
     // A run that failed half way may have left the game installed.
     if (QFile::exists(prefix.driveC(InstallDir + "/Uninstall.exe"))) {
         wine({ QStringLiteral("C:\\Program Files\\Futam\\Uninstall.exe"), QStringLiteral("/S") });
@@ -68,10 +71,31 @@ void TestWindowsInstaller::installsStartsAndUninstalls()
            "libstdc++-6.dll", "platforms/qwindows.dll", "Uninstall.exe", "licences/COPYING.txt",
            "licences/fonts/LGPL-2.1.txt", "licences/fonts/GPL-2.txt",
            "licences/qt/LICENSES/LGPL-3.0-only.txt", "licences/qt/SOURCE.txt",
-           "licences/libjpeg/README.ijg", "licences/libjpeg/SOURCE.txt" })
+           "licences/libjpeg/README.ijg.txt", "licences/libjpeg/SOURCE.txt" })
         QVERIFY2(QFile::exists(prefix.driveC(InstallDir + '/' + file)), qPrintable(file));
-    QVERIFY(QFile::exists(prefix.driveC(Shortcut)));
-    QCOMPARE(wine({ QStringLiteral("reg"), QStringLiteral("query"), UninstallKey }), 0);
+    // Every licence opens on a double-click; the compiler's runtime libraries carry GCC's
+    // runtime library exception and winpthreads' own notice.
+    QDirIterator licences(prefix.driveC(InstallDir + "/licences"), QDir::Files,
+                          QDirIterator::Subdirectories);
+    QByteArray runtimeNotices;
+    while (licences.hasNext()) {
+        const QString file = licences.next();
+        QVERIFY2(file.endsWith(QLatin1String(".txt")), qPrintable(file));
+        if (file.contains(QLatin1String("/licences/mingw-runtime/"))) {
+            QFile notice(file);
+            QVERIFY(notice.open(QIODevice::ReadOnly));
+            runtimeNotices += notice.readAll();
+        }
+    }
+    QVERIFY(runtimeNotices.contains("GCC RUNTIME LIBRARY EXCEPTION"));
+    QVERIFY(runtimeNotices.contains("Files: mingw-w64-libraries/winpthreads/*"));
+    for (const QString dll : { "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll" })
+        QVERIFY2(runtimeNotices.contains(dll.toLatin1()), qPrintable(dll));
+    // One shortcut: Installed apps uninstalls the game.
+    QCOMPARE(QDir(QFileInfo(prefix.driveC(Shortcut)).path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList { QStringLiteral("Futam.lnk") });
+    checkUninstallEntry();
     // Nothing that only a Linux desktop uses.
     QDirIterator installed(prefix.driveC(InstallDir), QDir::Files, QDirIterator::Subdirectories);
     while (installed.hasNext()) {
@@ -124,6 +148,49 @@ void TestWindowsInstaller::installsStartsAndUninstalls()
                           QStringList(removed.begin(), removed.end()).join(QLatin1String(" | ")))));
 }
 
+void TestWindowsInstaller::checkUninstallEntry()
+{
+    QByteArray output;
+    QCOMPARE(wine({ QStringLiteral("reg"), QStringLiteral("query"), UninstallKey }, &output), 0);
+    // reg query writes each value as "    name    type    data".
+    QHash<QString, QStringList> values;
+    for (const QString &line :
+         QString::fromLocal8Bit(output).split(QRegularExpression("[\\r\\n]+"))) {
+        const QStringList fields = line.trimmed().split(QStringLiteral("    "));
+        if (fields.size() == 3)
+            values.insert(fields[0], { fields[1], fields[2] });
+    }
+    const struct
+    {
+        const char *name;
+        const char *type;
+        const char *data;
+    } expected[] = {
+        { "DisplayName", "REG_SZ", "Futam" },
+        { "DisplayVersion", "REG_SZ", FUTAM_VERSION },
+        { "Publisher", "REG_SZ", "Futam developers" },
+        { "DisplayIcon", "REG_SZ", "C:\\Program Files\\Futam\\futam.exe" },
+        { "InstallLocation", "REG_SZ", "C:\\Program Files\\Futam" },
+        { "UninstallString", "REG_SZ", "\"C:\\Program Files\\Futam\\Uninstall.exe\"" },
+        { "NoModify", "REG_DWORD", "0x1" },
+        { "NoRepair", "REG_DWORD", "0x1" },
+    };
+    for (const auto &value : expected)
+        QCOMPARE(values.value(QLatin1String(value.name)),
+                 (QStringList { QLatin1String(value.type), QString::fromUtf8(value.data) }));
+    // The size of the installed files, in KB.
+    const QStringList size = values.value(QStringLiteral("EstimatedSize"));
+    QCOMPARE(size.value(0), QStringLiteral("REG_DWORD"));
+    qint64 bytes = 0;
+    QDirIterator installed(prefix.driveC(InstallDir), QDir::Files, QDirIterator::Subdirectories);
+    while (installed.hasNext())
+        bytes += QFileInfo(installed.next()).size();
+    bool isNumber = false;
+    const qint64 kilobytes = size.value(1).toLongLong(&isNumber, 0);
+    QVERIFY2(isNumber && qAbs(kilobytes - bytes / 1024) <= bytes / 1024 / 20,
+             qPrintable(QStringLiteral("%1 KB for %2 bytes").arg(size.value(1)).arg(bytes)));
+}
+
 QSet<QString> TestWindowsInstaller::filesOnDriveC() const
 {
     QSet<QString> files;
@@ -138,32 +205,7 @@ QSet<QString> TestWindowsInstaller::filesOnDriveC() const
 
 QStringList TestWindowsInstaller::registry()
 {
-    QStringList lines;
-    for (const QString key : { "HKLM\\Software", "HKCU\\Software" }) {
-        const QString file = exports.filePath(QStringLiteral("export.reg"));
-        QFile::remove(file);
-        if (wine({ QStringLiteral("reg"), QStringLiteral("export"), key,
-                   QStringLiteral("Z:") + file })
-            != 0)
-            return {};
-        QFile exported(file);
-        if (!exported.open(QIODevice::ReadOnly))
-            return {};
-        // Wine writes it in UTF-16. Each value is kept with its key, so that a value that moved
-        // from one key to another counts as a change.
-        const QByteArray bytes = exported.readAll();
-        const QStringList exportedLines
-            = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
-                                 bytes.size() / 2)
-                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QString currentKey;
-        for (const QString &line : exportedLines) {
-            if (line.startsWith(QLatin1Char('[')))
-                currentKey = line;
-            lines.append(currentKey + QLatin1Char(' ') + line);
-        }
-    }
-    return lines;
+    return prefix.registry(display.clientEnvironment());
 }
 
 int TestWindowsInstaller::wine(const QStringList &arguments, QByteArray *output)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -76,6 +77,45 @@ int WinePrefix::run(const QProcessEnvironment &display, const QStringList &argum
 void WinePrefix::waitForIdle() const
 {
     wineserver(m_path, QStringLiteral("-w"));
+}
+
+QStringList WinePrefix::registry(const QProcessEnvironment &display)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    QStringList lines;
+    for (const QString key : { "HKLM\\Software", "HKCU\\Software" }) {
+        const QString file = folder.filePath(QStringLiteral("export.reg"));
+        QFile::remove(file);
+        if (run(display,
+                { QStringLiteral("reg"), QStringLiteral("export"), key,
+                  QStringLiteral("Z:") + file },
+                300000)
+            != 0)
+            return {};
+        QFile exported(file);
+        if (!exported.open(QIODevice::ReadOnly))
+            return {};
+        // Wine writes it in UTF-16.
+        const QByteArray bytes = exported.readAll();
+        const QStringList exportedLines
+            = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()),
+                                 bytes.size() / 2)
+                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        // Wine keeps what programs change of the desktop's settings for the session, such as
+        // the mouse's, under a key of its own that no program writes.
+        const QString winesOwn
+            = QStringLiteral("[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters");
+        QString currentKey;
+        for (const QString &line : exportedLines) {
+            if (line.startsWith(QLatin1Char('[')))
+                currentKey = line;
+            if (!currentKey.startsWith(winesOwn))
+                lines.append(currentKey + QLatin1Char(' ') + line);
+        }
+    }
+    return lines;
 }
 
 QString WinePrefix::driveC(const QString &path) const

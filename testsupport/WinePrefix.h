@@ -26,6 +26,10 @@ public:
             QByteArray *output = nullptr);
     // Waits until every program of the prefix has ended.
     void waitForIdle() const;
+    // The registry of the machine and of the user, as "wine reg export" writes them, one value a
+    // line with its key in front, so that a value that moved from one key to another counts as
+    // a change; empty when Wine could not export it.
+    QStringList registry(const QProcessEnvironment &display);
     // Where a path on the prefix's drive C:, such as "Program Files/Futam", is on this machine.
     QString driveC(const QString &path = {}) const;
 

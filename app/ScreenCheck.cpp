@@ -18,13 +18,11 @@
 
 namespace {
 
-const QString Times = QStringLiteral(" \u00d7 ");
-
 void ignoreMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
 
-// Qt 6 paints only where it knows the pixels' format, which on X11 takes 15 bits or more (a few
-// 8-bit grey displays aside); elsewhere it paints nothing and warns at each paint. Tried once on
-// a window that is never shown, its painter's warnings held back.
+// Qt 6 paints only where it knows the pixels' format, which on X11 takes 15 bits a pixel or more;
+// elsewhere it paints nothing and warns at each paint. Tried once on a window that is never
+// shown, with the painter's warnings held back.
 bool qtCanDrawOn(QScreen *screen)
 {
     QWindow window(screen);
@@ -111,12 +109,13 @@ QString ScreenCheck::scaleProblem(double scale, QSize window, QSize screen, cons
         return {};
     // The largest shown is rounded down, so that it can be set as it is shown.
     constexpr double Hundredths = 100;
+    const QString times = QStringLiteral(" x ");
     return QStringLiteral("the scale of %1 (%2) is too large: the game's window would be %3 "
                           "pixels, and on this %4 screen the game takes a scale of at most %5")
         .arg(QString::number(scale), source,
-             QString::number(std::round(window.width() * scale)) + Times
+             QString::number(std::round(window.width() * scale)) + times
                  + QString::number(std::round(window.height() * scale)),
-             QString::number(screen.width()) + Times + QString::number(screen.height()),
+             QString::number(screen.width()) + times + QString::number(screen.height()),
              QString::number(std::floor(largest * Hundredths) / Hundredths));
 }
 

@@ -235,8 +235,8 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
                                 << QString() << Outcome::Fails
                                 << tooLarge.arg(QStringLiteral("2.92"),
                                                 QStringLiteral("QT_SCALE_FACTOR=2.92"))
-            + QStringLiteral("the game's window would be 2050 \u00d7 1259 pixels, and on this "
-                             "1024 \u00d7 768 screen the game takes a scale of at most 2.91\n");
+            + QStringLiteral("the game's window would be 2050 x 1259 pixels, and on this "
+                             "1024 x 768 screen the game takes a scale of at most 2.91\n");
     for (const char *factor : { "1000", "1e6" }) {
         const QString setting = QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor);
         QTest::addRow("scale %s", factor)

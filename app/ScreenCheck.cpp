@@ -57,6 +57,7 @@ ScreenCheck::ScaleSettings currentSettings()
     settings.scaleFactor = qEnvironmentVariable("QT_SCALE_FACTOR");
     settings.screenScaleFactors = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
     settings.fontDpi = qEnvironmentVariable("QT_FONT_DPI");
+    settings.physicalDpi = qEnvironmentVariable("QT_USE_PHYSICAL_DPI");
 #ifndef _WIN32
     settings.xftDpi = X11Display::resource("Xft.dpi");
 #endif
@@ -92,6 +93,9 @@ QString ScreenCheck::scaleSource(double scale, const ScaleSettings &settings)
             sources << QStringLiteral("QT_FONT_DPI=") + settings.fontDpi;
         else if (!settings.xftDpi.isEmpty())
             sources << QStringLiteral("Xft.dpi: ") + settings.xftDpi;
+        else if (!settings.physicalDpi.isEmpty())
+            sources << QStringLiteral("the screen's own DPI, with QT_USE_PHYSICAL_DPI=")
+                    + settings.physicalDpi;
         else
             sources << QStringLiteral("the screen's own scale");
     }

@@ -28,6 +28,7 @@ struct ScaleSettings
     QString screenScaleFactors; // QT_SCREEN_SCALE_FACTORS
     QString fontDpi; // QT_FONT_DPI
     QString xftDpi; // the X resource Xft.dpi
+    QString physicalDpi; // QT_USE_PHYSICAL_DPI, the screen's own DPI over the logical one
 };
 
 // The largest scale for a window of this size on a screen of this many device pixels.

@@ -65,6 +65,7 @@ void TestScreenCheck::lineNamesTheSettingsTheScaleCameFrom_data()
     QTest::addColumn<QString>("screenScaleFactors");
     QTest::addColumn<QString>("fontDpi");
     QTest::addColumn<QString>("xftDpi");
+    QTest::addColumn<QString>("physicalDpi");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("source");
 
@@ -103,10 +104,12 @@ void TestScreenCheck::lineNamesTheSettingsTheScaleCameFrom()
     QFETCH(QString, screenScaleFactors);
     QFETCH(QString, fontDpi);
     QFETCH(QString, xftDpi);
+    QFETCH(QString, physicalDpi);
     QFETCH(double, scale);
     QFETCH(QString, source);
 
-    const ScreenCheck::ScaleSettings settings { scaleFactor, screenScaleFactors, fontDpi, xftDpi };
+    const ScreenCheck::ScaleSettings settings { scaleFactor, screenScaleFactors, fontDpi, xftDpi,
+                                                physicalDpi };
     QCOMPARE(ScreenCheck::scaleSource(scale, settings), source);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 class TestScreenCheck : public QObject
 {
     Q_OBJECT
@@ -61,56 +63,50 @@ void TestScreenCheck::scaleIsTakenWithinItsRange()
 
 void TestScreenCheck::lineNamesTheSettingsTheScaleCameFrom_data()
 {
-    QTest::addColumn<QString>("scaleFactor");
-    QTest::addColumn<QString>("screenScaleFactors");
-    QTest::addColumn<QString>("fontDpi");
-    QTest::addColumn<QString>("xftDpi");
-    QTest::addColumn<QString>("physicalDpi");
+    // Each as NAME=value: the variables, and Xft.dpi for the X resource.
+    QTest::addColumn<QStringList>("settings");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("QT_SCALE_FACTOR") << "1000"
-                                     << ""
-                                     << ""
-                                     << "" << 1000.0 << "QT_SCALE_FACTOR=1000";
+    QTest::newRow("QT_SCALE_FACTOR")
+        << QStringList { "QT_SCALE_FACTOR=1000" } << 1000.0 << "QT_SCALE_FACTOR=1000";
     QTest::newRow("QT_SCALE_FACTOR times Xft.dpi")
-        << "30"
-        << ""
-        << ""
-        << "192" << 60.0 << "QT_SCALE_FACTOR=30 and Xft.dpi: 192";
+        << QStringList { "QT_SCALE_FACTOR=30", "Xft.dpi=192" } << 60.0
+        << "QT_SCALE_FACTOR=30 and Xft.dpi: 192";
     // Qt takes each screen's factor from the first of these that is set.
     QTest::newRow("QT_SCREEN_SCALE_FACTORS over the DPI")
-        << ""
-        << "3"
-        << "192"
-        << "192" << 3.0 << "QT_SCREEN_SCALE_FACTORS=3";
-    QTest::newRow("QT_FONT_DPI over Xft.dpi") << ""
-                                              << ""
-                                              << "100000"
-                                              << "96" << 1041.67 << "QT_FONT_DPI=100000";
-    QTest::newRow("QT_SCALE_FACTOR that Qt passes over") << "nonsense"
-                                                         << ""
-                                                         << ""
-                                                         << "9600" << 100.0 << "Xft.dpi: 9600";
-    QTest::newRow("nothing set") << ""
-                                 << ""
-                                 << ""
-                                 << "" << 50.0 << "the screen's own scale";
+        << QStringList { "QT_SCREEN_SCALE_FACTORS=3", "QT_FONT_DPI=192", "Xft.dpi=192" } << 3.0
+        << "QT_SCREEN_SCALE_FACTORS=3";
+    QTest::newRow("QT_FONT_DPI over Xft.dpi")
+        << QStringList { "QT_FONT_DPI=100000", "Xft.dpi=96" } << 1041.67 << "QT_FONT_DPI=100000";
+    QTest::newRow("QT_SCALE_FACTOR that Qt passes over")
+        << QStringList { "QT_SCALE_FACTOR=nonsense", "Xft.dpi=9600" } << 100.0 << "Xft.dpi: 9600";
+    QTest::newRow("the screen's DPI") << QStringList { "QT_USE_PHYSICAL_DPI=1" } << 39.68
+                                      << "the screen's own DPI, with QT_USE_PHYSICAL_DPI=1";
+    QTest::newRow("nothing set") << QStringList() << 50.0 << "the screen's own scale";
 }
 
 void TestScreenCheck::lineNamesTheSettingsTheScaleCameFrom()
 {
-    QFETCH(QString, scaleFactor);
-    QFETCH(QString, screenScaleFactors);
-    QFETCH(QString, fontDpi);
-    QFETCH(QString, xftDpi);
-    QFETCH(QString, physicalDpi);
+    QFETCH(QStringList, settings);
     QFETCH(double, scale);
     QFETCH(QString, source);
 
-    const ScreenCheck::ScaleSettings settings { scaleFactor, screenScaleFactors, fontDpi, xftDpi,
-                                                physicalDpi };
-    QCOMPARE(ScreenCheck::scaleSource(scale, settings), source);
+    ScreenCheck::ScaleSettings given;
+    const std::pair<const char *, QString *> fields[] = {
+        { "QT_SCALE_FACTOR", &given.scaleFactor },
+        { "QT_SCREEN_SCALE_FACTORS", &given.screenScaleFactors },
+        { "QT_FONT_DPI", &given.fontDpi },
+        { "Xft.dpi", &given.xftDpi },
+        { "QT_USE_PHYSICAL_DPI", &given.physicalDpi },
+    };
+    for (const QString &setting : std::as_const(settings)) {
+        for (const auto &[name, field] : fields) {
+            if (setting.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
+                *field = setting.section(QLatin1Char('='), 1);
+        }
+    }
+    QCOMPARE(ScreenCheck::scaleSource(scale, given), source);
 }
 
 QTEST_GUILESS_MAIN(TestScreenCheck)

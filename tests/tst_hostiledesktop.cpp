@@ -29,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 
 using namespace LeftBehind;
 using namespace RaceWindowLayout;

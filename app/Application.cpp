@@ -6,6 +6,7 @@
 #include "GameSetup.h"
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
+#include "ScreenCheck.h"
 #include "StartupGuards.h"
 #include "StartupTrace.h"
 #include "TForm1.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <new>
 
 TForm1 *Form1 = nullptr;
@@ -52,6 +54,10 @@ int Application::play()
 {
     try {
         createForm();
+        if (const QString problem = ScreenCheck::problem(*m_form); !problem.isEmpty()) {
+            std::fprintf(stderr, "futam: %s\n", problem.toLocal8Bit().constData());
+            return ScreenCheck::ExitCode;
+        }
         return run();
     } catch (...) {
         showCurrentException();

@@ -30,7 +30,8 @@ public:
     ~Application() override;
 
     // Creates the race window and runs the game: returns the event loop's code, or
-    // NoWindowExitCode once the error that kept the window from opening has been shown.
+    // NoWindowExitCode once the error that kept the window from opening has been shown, or
+    // ScreenCheck::ExitCode after one line when the screen cannot show the window.
     int play();
 
     // Sets up the fonts, screen reader roles, style and colours of the game, then builds the

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The real game on a desktop that gets in its way: a bus that is not one, a
 // session manager or a bus that takes the connection and never answers, a
-// wrong platform or scale, too few file descriptors, too little memory, an X
+// wrong platform, a scale from any setting that leaves no sensible window, a
+// display of 8 bits a pixel, too few file descriptors, too little memory, an X
 // server that never answers. Each time it either plays and closes with 0, or
 // ends at once with one line that names the cause and a failure code; and it
 // leaves nothing behind, neither a process nor a file in the home, the
@@ -26,6 +27,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
 
 using namespace LeftBehind;
 using namespace RaceWindowLayout;
@@ -99,6 +103,19 @@ private:
     quint16 m_port = 0;
 };
 
+// Runs its action when it goes, however the row ends.
+class AtEnd
+{
+public:
+    explicit AtEnd(std::function<void()> action) : m_action(std::move(action)) { }
+    ~AtEnd() { m_action(); }
+    AtEnd(const AtEnd &) = delete;
+    AtEnd &operator=(const AtEnd &) = delete;
+
+private:
+    std::function<void()> m_action;
+};
+
 // Without a runtime folder, or with one it cannot make, Qt 6.4 says so in one
 // line as the application is built; Qt 6.8 says nothing.
 QString qtRuntimeFolderLine(const QString &what)
@@ -145,9 +162,10 @@ void TestHostileDesktop::cleanup()
 void TestHostileDesktop::playsOrNamesTheCause_data()
 {
     // What the fixture puts in place: "bus file", "foreign bus socket", "silent bus",
-    // "silent session manager" or nothing. In the environment, {silent} is the silent
-    // socket's path, {port} the silent session manager's port and {temporary} the
-    // game's temporary folder.
+    // "silent session manager", "Xft.dpi <n>" in the display's X resources, an "8-bit display"
+    // or "8-bit grey display" of the row's own instead of the 24-bit one, or nothing. In the
+    // environment, {silent} is the silent socket's path, {port} the silent session manager's
+    // port and {temporary} the game's temporary folder.
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QStringList>("environment");
     // A limit put on the game with ulimit, such as "-n 10"; none if empty.
@@ -202,6 +220,59 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
     QTest::newRow("scale -2") << "" << QStringList { noBus, QStringLiteral("QT_SCALE_FACTOR=-2") }
                               << QString() << Outcome::Fails
                               << QStringLiteral("QT_SCALE_FACTOR is \"-2\"");
+    // The window is 702 x 431 pixels at scale 1; Qt draws it whole from a scale of 1, and on the
+    // 1024 x 768 screen it may be twice the screen's width at most: a scale of 2.91.
+    const QString tooSmall = QStringLiteral("futam: the scale of %1 (%2) is too small: the game "
+                                            "needs a scale of at least 1\n");
+    const QString tooLarge = QStringLiteral("futam: the scale of %1 (%2) is too large: ");
+    for (const char *factor : { "0.0001", "1e-10", "1e-300", "0.5" }) {
+        const QString setting = QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor);
+        QTest::addRow("scale %s", factor)
+            << "" << QStringList { noBus, setting } << QString() << Outcome::Fails
+            << tooSmall.arg(QLatin1String(factor), setting);
+    }
+    QTest::newRow("scale 2.92") << ""
+                                << QStringList { noBus, QStringLiteral("QT_SCALE_FACTOR=2.92") }
+                                << QString() << Outcome::Fails
+                                << tooLarge.arg(QStringLiteral("2.92"),
+                                                QStringLiteral("QT_SCALE_FACTOR=2.92"))
+            + QStringLiteral("the game's window would be 2050 x 1259 pixels, and on this "
+                             "1024 x 768 screen the game takes a scale of at most 2.91\n");
+    for (const char *factor : { "1000", "1e6" }) {
+        const QString setting = QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor);
+        QTest::addRow("scale %s", factor)
+            << "" << QStringList { noBus, setting } << QString() << Outcome::Fails
+            << tooLarge.arg(QString::number(QByteArray(factor).toDouble()), setting);
+    }
+    QTest::newRow("screen scale 0.0001")
+        << "" << QStringList { noBus, QStringLiteral("QT_SCREEN_SCALE_FACTORS=0.0001") }
+        << QString() << Outcome::Fails
+        << tooSmall.arg(QStringLiteral("0.0001"), QStringLiteral("QT_SCREEN_SCALE_FACTORS=0.0001"));
+    QTest::newRow("screen scale 50")
+        << "" << QStringList { noBus, QStringLiteral("QT_SCREEN_SCALE_FACTORS=50") } << QString()
+        << Outcome::Fails
+        << tooLarge.arg(QStringLiteral("50"), QStringLiteral("QT_SCREEN_SCALE_FACTORS=50"));
+    // Qt takes the scale from the font's DPI: 96 is scale 1.
+    QTest::newRow("font DPI 100000")
+        << "" << QStringList { noBus, QStringLiteral("QT_FONT_DPI=100000") } << QString()
+        << Outcome::Fails
+        << tooLarge.arg(QStringLiteral("1041.67"), QStringLiteral("QT_FONT_DPI=100000"));
+    for (const int dpi : { 9600, 2880 }) {
+        QTest::addRow("Xft.dpi %d", dpi)
+            << QStringLiteral("Xft.dpi %1").arg(dpi) << QStringList { noBus } << QString()
+            << Outcome::Fails
+            << tooLarge.arg(QString::number(dpi / 96), QStringLiteral("Xft.dpi: %1").arg(dpi));
+    }
+    // Qt rounds a scale below 1 from the DPI up to 1.
+    QTest::newRow("Xft.dpi 72") << "Xft.dpi 72" << QStringList { noBus } << QString()
+                                << Outcome::Plays << QString();
+    const QString eightBits = QStringLiteral("futam: the display has 8 bits a pixel, on which "
+                                             "Qt cannot draw; the game needs a display of 16 or "
+                                             "24 bits a pixel\n");
+    QTest::newRow("8-bit display")
+        << "8-bit display" << QStringList { noBus } << QString() << Outcome::Fails << eightBits;
+    QTest::newRow("8-bit grey display") << "8-bit grey display" << QStringList { noBus }
+                                        << QString() << Outcome::Fails << eightBits;
     QTest::newRow("ten file descriptors")
         << "" << QStringList { noBus } << QStringLiteral("-n 10") << Outcome::Fails
         << QStringLiteral("only 10 files may be open (ulimit -n)");
@@ -250,6 +321,33 @@ void TestHostileDesktop::playsOrNamesTheCause()
     } else if (fixture == QLatin1String("silent session manager")) {
         QVERIFY(silent.listenTcp());
     }
+    // X11Session's tools and the fixtures find the display through DISPLAY, which a display
+    // of the row's own takes over while it lives.
+    const AtEnd backToTheSharedDisplay([this] {
+        if (display.isRunning())
+            qputenv("DISPLAY", display.display().toLatin1());
+    });
+    std::optional<XvfbServer> ownDisplay;
+    std::optional<GameLauncher> ownGame;
+    GameLauncher *launcher = &game;
+    if (fixture.startsWith(QLatin1String("8-bit"))) {
+        const bool grey = fixture.contains(QLatin1String("grey"));
+        // Xvfb's class 1, GrayScale: the one 8-bit visual Qt 6 has a pixel format for.
+        const QStringList greyVisual { QStringLiteral("-cc"), QStringLiteral("1") };
+        constexpr int FewBits = 8;
+        ownDisplay.emplace(QSize(1280, 1024), FewBits, grey ? greyVisual : QStringList());
+        ownGame.emplace(*ownDisplay);
+        launcher = &*ownGame;
+    }
+    const AtEnd noResources([this, fixture] {
+        if (fixture.startsWith(QLatin1String("Xft.dpi")) && display.isRunning())
+            X11Session::setResources({});
+    });
+    if (fixture.startsWith(QLatin1String("Xft.dpi"))) {
+        QVERIFY2(display.isRunning() || display.start(), qPrintable(display.error()));
+        X11Session::setResources(
+            QStringLiteral("Xft.dpi:\t%1\n").arg(fixture.section(QLatin1Char(' '), 1)).toLatin1());
+    }
     const QStringList fixtureFiles = filesUnder(runtime.path());
 
     GameLauncher::Options options;
@@ -271,18 +369,18 @@ void TestHostileDesktop::playsOrNamesTheCause()
 
     // Under a memory limit the game may also end with its line once its window is up.
     bool played = false;
-    if (game.start(options)) {
+    if (launcher->start(options)) {
         QVERIFY2(outcome != Outcome::Fails, "the game showed its window");
-        const WindowId window = game.window();
+        const WindowId window = launcher->window();
         X11Session::placeBet(window);
         played = X11Session::waitForScreenshot(window, resultShown, 15000).has_value();
         if (played)
-            QVERIFY2(game.close(), qPrintable(game.error()));
+            QVERIFY2(launcher->close(), qPrintable(launcher->error()));
         else
-            QVERIFY2(game.waitForExit(5000), "the window hangs");
+            QVERIFY2(launcher->waitForExit(5000), "the window hangs");
     }
-    QVERIFY2(!game.isRunning(), qPrintable(game.error()));
-    const QString errors = QString::fromLocal8Bit(game.errors());
+    QVERIFY2(!launcher->isRunning(), qPrintable(launcher->error()));
+    const QString errors = QString::fromLocal8Bit(launcher->errors());
     if (played) {
         QVERIFY2(outcome != Outcome::Fails, "the game played");
         if (outcome == Outcome::PlaysOrFails || line.isEmpty()) {
@@ -293,9 +391,10 @@ void TestHostileDesktop::playsOrNamesTheCause()
                      qPrintable(errors));
         }
     } else {
-        QVERIFY2(outcome != Outcome::Plays, qPrintable(game.error() + QLatin1Char(' ') + errors));
-        QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game.process().exitCode(), 1);
+        QVERIFY2(outcome != Outcome::Plays,
+                 qPrintable(launcher->error() + QLatin1Char(' ') + errors));
+        QCOMPARE(launcher->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher->process().exitCode(), 1);
         QCOMPARE(errors.count(QLatin1Char('\n')), 1);
         QVERIFY2(errors.endsWith(QLatin1Char('\n')), qPrintable(errors));
         QVERIFY2(errors.contains(line), qPrintable(errors));

@@ -53,6 +53,7 @@ class TestPictureBox : public QObject
 private slots:
     void buildingTheWindowDecodesNothing();
     void backgroundFillsItsBoxClippedByTheWindow();
+    void onlyWhatTheWindowShowsOfAPictureIsKept();
     void racersAreStretchedWhiteBoxesAtTheirStripsLeft();
     void finishLineIsPaintedOverARacerOnIt();
     void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
@@ -96,6 +97,18 @@ void TestPictureBox::backgroundFillsItsBoxClippedByTheWindow()
         QCOMPARE(shot.pixel(x, 12), photo.pixel(x - 5, 7));
     for (int y = 5; y < 431; ++y)
         QCOMPARE(shot.pixel(20, y), photo.pixel(15, y - 5));
+}
+
+// The background's box, 708 x 428 at (5, 5), reaches past the 702 x 431 window; a picture is
+// kept for every paint, so what the window cannot show is not kept (at a huge scale, it was the
+// most of the game's memory).
+void TestPictureBox::onlyWhatTheWindowShowsOfAPictureIsKept()
+{
+    RaceWindowDriver game;
+    static_cast<void>(game.form->grab());
+    QCOMPARE(game.control<PictureBox>("Image1")->keptSize(), QSize(702 - 5, 431 - 5));
+    for (int lane = 1; lane <= 3; ++lane)
+        QCOMPARE(game.racer(lane)->keptSize(), QSize(73, 48));
 }
 
 void TestPictureBox::racersAreStretchedWhiteBoxesAtTheirStripsLeft()

@@ -117,4 +117,14 @@ void destroyWindow(WindowId window)
     ChildProcess::output("xdotool", { "windowclose", window.toString() });
 }
 
+void setResources(const QByteArray &resources)
+{
+    if (resources.isEmpty())
+        ChildProcess::output("xprop", { "-root", "-remove", "RESOURCE_MANAGER" });
+    else
+        ChildProcess::output("xprop",
+                             { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                               QString::fromLatin1(resources) });
+}
+
 } // namespace X11Session

@@ -56,5 +56,8 @@ void requestClose(WindowId window);
 // Destroys the window outright (XDestroyWindow), as any client may,
 // without asking the game.
 void destroyWindow(WindowId window);
+// Sets the display's X resources as a desktop does with xrdb (RESOURCE_MANAGER on the root
+// window), such as "Xft.dpi:\t192\n"; empty removes them all.
+void setResources(const QByteArray &resources);
 
 } // namespace X11Session

@@ -12,7 +12,12 @@ const int StartTimeoutMs = 30000;
 
 } // namespace
 
-XvfbServer::XvfbServer(QSize screen) : m_screen(screen) { }
+XvfbServer::XvfbServer(QSize screen, int depth, const QStringList &options)
+    : m_screen(screen),
+      m_depth(depth),
+      m_options(options)
+{
+}
 
 XvfbServer::~XvfbServer()
 {
@@ -25,10 +30,13 @@ bool XvfbServer::start()
     // -noreset: by default the server resets each time its last client
     // leaves, and refuses a client that connects just then, which a loaded
     // machine makes likely.
-    m_server.start(QStringLiteral("Xvfb"),
-                   { "-displayfd", "1", "-screen", "0",
-                     QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
-                     "-nolisten", "tcp", "-noreset" });
+    m_server.start(
+        QStringLiteral("Xvfb"),
+        QStringList {
+            "-displayfd", "1", "-screen", "0",
+            QStringLiteral("%1x%2x%3").arg(m_screen.width()).arg(m_screen.height()).arg(m_depth),
+            "-nolisten", "tcp", "-noreset" }
+            + m_options);
     if (!m_server.waitForStarted()) {
         m_error = QStringLiteral("cannot start Xvfb: ") + m_server.errorString();
         return false;

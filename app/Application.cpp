@@ -4,6 +4,7 @@
 #include "CRuntimeRandom.h"
 #include "Exception.h"
 #include "GameSetup.h"
+#include "HelpPages.h"
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
 #include "StartupGuards.h"
@@ -17,6 +18,8 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 
 #include <new>
 
@@ -72,6 +75,8 @@ void Application::createForm()
 int Application::run()
 {
     m_form->show();
+    // The help is built while the player looks at the first frame, not in the middle of a race.
+    m_form->windowHandle()->installEventFilter(this);
     // Only X lets another program destroy our window; Windows lets no other thread do it.
 #ifndef _WIN32
     const DestroyedWindowWatch destroyedWindow(*m_form);
@@ -103,6 +108,17 @@ void Application::showCurrentException()
     } catch (...) {
         showException(Exception());
     }
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first frame is drawn as the window's first exposure is handled; the help comes after.
+    if (event->type() == QEvent::Expose && watched == m_form->windowHandle()
+        && m_form->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, m_form.get(), [form = m_form.get()] { HelpPages::prepare(form); });
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -42,6 +42,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit Application(const StartupGuards &guards);
 

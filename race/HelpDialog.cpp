@@ -15,25 +15,45 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
 // Between the race window's frame and the help's.
 constexpr int Gap = 8;
 
-// The window's controls on the screen: what the player reads and uses, not the picture behind
-// them all.
-QList<QRect> controlsOf(const QWidget *window)
+bool takesKeys(const QWidget *control)
+{
+    if (control->focusPolicy() != Qt::NoFocus)
+        return true;
+    const QList<QWidget *> parts = control->findChildren<QWidget *>();
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const QWidget *part) { return part->focusPolicy() != Qt::NoFocus; });
+}
+
+// The window's controls on the screen, what the player reads and uses, not the picture behind
+// them all; and those of them that the player presses.
+std::pair<QList<QRect>, QList<QRect>> controlsOf(const QWidget *window)
 {
     QList<QRect> controls;
+    QList<QRect> pressed;
     const int windowArea = window->width() * window->height();
     for (const QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || !child->isVisible()
             || 2 * child->width() * child->height() > windowArea)
             continue;
-        controls << QRect(window->mapToGlobal(child->pos()), child->size());
+        const QRect onScreen(window->mapToGlobal(child->pos()), child->size());
+        controls << onScreen;
+        if (takesKeys(child))
+            pressed << onScreen;
     }
-    return controls;
+    return { controls, pressed };
+}
+
+int coveredBy(const QRect &help, const QList<QRect> &controls)
+{
+    return int(std::count_if(controls.begin(), controls.end(),
+                             [&](const QRect &control) { return control.intersects(help); }));
 }
 
 } // namespace
@@ -62,7 +82,8 @@ HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent), m_pages(HelpPages::ta
 }
 
 QPoint HelpDialog::placeBeside(const QRect &windowFrame, const QSize &helpFrame,
-                               const QRect &screen, const QList<QRect> &controls)
+                               const QRect &screen, const QList<QRect> &controls,
+                               const QList<QRect> &pressed)
 {
     const int rightmost = screen.right() + 1 - helpFrame.width();
     const int lowest = screen.bottom() + 1 - helpFrame.height();
@@ -79,18 +100,19 @@ QPoint HelpDialog::placeBeside(const QRect &windowFrame, const QSize &helpFrame,
         lefts << control.right() + 1 << control.left() - helpFrame.width();
         tops << control.bottom() + 1 << control.top() - helpFrame.height();
     }
-    const auto cost = [&](QPoint place) {
-        const QRect help(place, helpFrame);
-        int covered = 0;
+    const auto hiddenArea = [](const QRect &help, const QList<QRect> &of) {
         qint64 area = 0;
-        for (const QRect &control : controls) {
+        for (const QRect &control : of) {
             const QRect hidden = help.intersected(control);
-            if (hidden.isEmpty())
-                continue;
-            ++covered;
             area += qint64(hidden.width()) * hidden.height();
         }
-        return std::make_tuple(covered, area, (place - beside).manhattanLength());
+        return area;
+    };
+    const auto cost = [&](QPoint place) {
+        const QRect help(place, helpFrame);
+        return std::make_tuple(coveredBy(help, controls), coveredBy(help, pressed),
+                               hiddenArea(help, pressed), hiddenArea(help, controls),
+                               (place - beside).manhattanLength());
     };
     QPoint best = beside;
     auto bestCost = cost(beside);
@@ -122,8 +144,9 @@ void HelpDialog::showBeside(const QWidget *window)
             const QRect available = screen->availableGeometry();
             const QMargins frame = HelpWindows::frameMargins(window);
             size = HelpWindows::fit(size, available, frame);
-            place = placeBeside(window->frameGeometry(), size.grownBy(frame), available,
-                                controlsOf(window));
+            const auto [controls, pressed] = controlsOf(window);
+            place = placeBeside(window->frameGeometry(), size.grownBy(frame), available, controls,
+                                pressed);
         }
         resize(size);
         move(place);

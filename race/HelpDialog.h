@@ -21,10 +21,11 @@ public:
     // front; also when another program has taken its window away.
     void showBeside(const QWidget *window);
     // Where the help's frame goes: beside the window's frame where the screen has room, and
-    // otherwise where it covers the fewest of these controls (and the least of them), as near as
-    // may be to that place beside the window.
+    // otherwise where it covers the fewest of these controls, then the fewest and the least of
+    // those among them that the player presses, then the least of all, as near as may be to that
+    // place beside the window.
     static QPoint placeBeside(const QRect &windowFrame, const QSize &helpFrame, const QRect &screen,
-                              const QList<QRect> &controls = {});
+                              const QList<QRect> &controls = {}, const QList<QRect> &pressed = {});
 
     HelpPages *pages() const { return m_pages; }
 

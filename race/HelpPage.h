@@ -14,7 +14,7 @@ class HelpPage : public QTextBrowser
 public:
     // The width of a page's text, narrow enough for the help to stand beside the race window on a
     // screen 1024 pixels wide.
-    static constexpr int TextWidth = 290;
+    static constexpr int TextWidth = 260;
 
     HelpPage(const QString &name, const QString &html, QWidget *parent = nullptr);
 

@@ -11,10 +11,8 @@ void addQuitKey(QWidget *window)
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window),
                      &QShortcut::activated, window, [window] {
-                         QWidget *game = window;
-                         while (game->parentWidget())
-                             game = game->parentWidget();
-                         game->close();
+                         for (QWidget *open = window; open; open = open->parentWidget())
+                             open->close();
                      });
 }
 

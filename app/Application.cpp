@@ -18,7 +18,6 @@
 
 #include <QLocale>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 
 #include <new>
@@ -116,9 +115,15 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Expose && watched == m_form->windowHandle()
         && m_form->windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, m_form.get(), [form = m_form.get()] { HelpPages::prepare(form); });
+        QMetaObject::invokeMethod(this, "prepareHelp", Qt::QueuedConnection);
     }
     return QApplication::eventFilter(watched, event);
+}
+
+void Application::prepareHelp()
+{
+    if (m_form)
+        HelpPages::prepare(m_form.get());
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -2,6 +2,7 @@
 #include "HelpPage.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <memory>
@@ -33,8 +34,11 @@ QSize HelpPage::sizeHint() const
         const std::unique_ptr<QTextDocument> whole(document()->clone());
         whole->setDefaultFont(font());
         whole->setTextWidth(TextWidth);
+        // Room for the scroll bar beside the text: a page that once had one, on a smaller size,
+        // keeps it as long as the text does not fit beside it.
         const int frame = 2 * frameWidth();
-        m_wholeText = QSize(TextWidth + frame, qCeil(whole->size().height()) + frame);
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        m_wholeText = QSize(TextWidth + scrollBar + frame, qCeil(whole->size().height()) + frame);
         m_measuredFont = font();
     }
     return m_wholeText;

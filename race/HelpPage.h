@@ -12,13 +12,13 @@ class HelpPage : public QTextBrowser
     Q_OBJECT
 
 public:
-    // The width of a page's text, narrow enough for the help to stand beside the race window on a
-    // screen 1024 pixels wide.
+    // The width of a page's text beside its scroll bar, narrow enough for the help to stand beside
+    // the race window on a screen 1024 pixels wide.
     static constexpr int TextWidth = 260;
 
     HelpPage(const QString &name, const QString &html, QWidget *parent = nullptr);
 
-    // The whole text at TextWidth.
+    // The whole text at TextWidth, with room for a scroll bar beside it.
     QSize sizeHint() const override;
     // A few lines: on a small screen the page scrolls rather than the help leaving the screen.
     QSize minimumSizeHint() const override;

@@ -553,9 +553,14 @@ void TestHelpDialog::everyPageCanBeReadWholeOnAnyScreen()
     const QPoint place = HelpDialog::placeBeside(QRect(0, 0, 702, 431).marginsAdded(frame),
                                                  size.grownBy(frame), available);
     QVERIFY(available.contains(QRect(place, size.grownBy(frame))));
-    help.resize(size);
+    // Shown small once, as a page may have been laid out before: a page that then needed a
+    // scroll bar must lose it where the text fits.
+    help.resize(help.minimumSizeHint());
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QApplication::processEvents();
+    help.resize(size);
+    QApplication::processEvents();
     QCOMPARE(help.size(), size);
 
     for (int index = 0; index < PageCount; ++index) {

@@ -60,7 +60,7 @@ QString aboutText()
 {
     return HelpPages::tr(
                "<p><b>Futam %1</b><br>Állatverseny, amelyre játékpénzben fogadhatsz: egy polip, "
-               "egy csiga és egy jaguár fut egymással.</p>"
+               "egy csiga és egy jaguár versenyez egymással.</p>"
                "<p>© 2026 %2</p>"
                "<p>A Futam szabad szoftver: a GNU General Public License 2. vagy (tetszésed "
                "szerint) bármely későbbi változatának feltételei szerint terjesztheted és "

@@ -116,6 +116,7 @@ private slots:
     void helpOpensWithF1BesideTheWindowAndClosesWithEscape_data();
     void helpOpensWithF1BesideTheWindowAndClosesWithEscape();
     void closingInTheMiddleOfARaceExitsWithZero();
+    void ctrlQInTheHelpQuits();
     void firstHelpDuringARaceMakesNoTickLate();
 
 private:
@@ -325,6 +326,19 @@ void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
                  + countColour(X11Session::screenshot(window), ResultArea, Lost),
              0);
     closeAndExpectZero();
+}
+
+// The help lists Ctrl+Q as quit; it once did nothing while the help had the focus.
+void TestRealProgram::ctrlQInTheHelpQuits()
+{
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
+    X11Session::key(window, QStringLiteral("F1"));
+    const WindowId help = findHelp(10000);
+    QVERIFY2(help, "F1 opened no help");
+    X11Session::key(help, QStringLiteral("ctrl+q"));
+    QVERIFY2(game.waitForExit(10000), qPrintable(game.error()));
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 0);
 }
 
 void TestRealProgram::firstHelpDuringARaceMakesNoTickLate()

@@ -343,6 +343,9 @@ void TestRealProgram::ctrlQInTheHelpQuits()
 
 void TestRealProgram::firstHelpDuringARaceMakesNoTickLate()
 {
+#ifdef FUTAM_SANITIZE
+    QSKIP("a sanitizer build's debug code, some ten times slower, keeps no game's time");
+#endif
     // A busy machine can make any tick late now and then; a help whose first opening costs a
     // tick makes every game's late. So one game out of three must keep time.
     constexpr int Games = 3;

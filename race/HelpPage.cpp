@@ -13,7 +13,7 @@ constexpr int MinimumLines = 4;
 
 } // namespace
 
-HelpPage::HelpPage(const QString &name, const QString &html, QWidget *parent) : QTextBrowser(parent)
+HelpPage::HelpPage(const QString &name, const QString &html, QWidget *parent) : QTextEdit(parent)
 {
     setAccessibleName(name);
     setHtml(html);

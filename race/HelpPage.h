@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QFont>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 // One page of the help: a text that the keyboard reaches with Tab and moves through with the
 // arrow keys, and that screen readers read, with a scroll bar where the screen is too small for
 // the whole of it.
-class HelpPage : public QTextBrowser
+class HelpPage : public QTextEdit
 {
     Q_OBJECT
 

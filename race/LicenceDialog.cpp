@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,15 +21,16 @@ namespace {
 constexpr int LineLength = 80;
 constexpr int Lines = 40;
 
-QTextBrowser *licenceText(const QString &name, const QString &file)
+QTextEdit *licenceText(const QString &name, const QString &file)
 {
-    auto *text = new QTextBrowser;
+    auto *text = new QTextEdit;
+    text->setReadOnly(true);
     text->setAccessibleName(name);
     QFile licence(file);
     if (licence.open(QIODevice::ReadOnly))
         text->setPlainText(QString::fromUtf8(licence.readAll()));
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setTabChangesFocus(true);
     text->setFocusPolicy(Qt::StrongFocus);
     return text;

@@ -21,7 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBoundaryFinder>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include <algorithm>
@@ -384,7 +384,7 @@ void TestHelpDialog::aboutShowsTheLicencesWholeTexts()
     const QStringList files { "COPYING", "assets/fonts/LGPL-2.1" };
     QCOMPARE(licences->texts()->count(), files.size());
     for (int tab = 0; tab < files.size(); ++tab) {
-        const auto *text = qobject_cast<QTextBrowser *>(licences->texts()->widget(tab));
+        const auto *text = qobject_cast<QTextEdit *>(licences->texts()->widget(tab));
         QVERIFY(text);
         const QString whole = sourceFile(files[tab]);
         QVERIFY(!whole.isEmpty());

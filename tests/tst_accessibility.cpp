@@ -248,7 +248,9 @@ void TestAccessibility::eachHelpPageIsReachedAndRead()
                                                      { "Billentyűk", "Ctrl+Q" },
                                                      { "Névjegy", "GNU General Public License" } };
     const QList<Node> nodes = atspi->subtree(help);
-    for (const auto &[name, word] : pages) {
+    for (const auto &page : pages) {
+        const QString &name = page.first;
+        const QString &word = page.second;
         const auto text = std::find_if(nodes.begin(), nodes.end(), [&](const Node &node) {
             return atspi->name(node) == name && atspi->roleName(node) == QStringLiteral("text");
         });

@@ -103,7 +103,8 @@ HelpPages::HelpPages(QWidget *parent) : QTabWidget(parent)
 
 void HelpPages::prepare(QWidget *window)
 {
-    if (window->findChild<HelpPages *>(QLatin1String(PreparedName), Qt::FindDirectChildrenOnly))
+    // Prepared already, or shown already by an F1 that came first.
+    if (window->findChild<HelpPages *>())
         return;
     auto *pages = new HelpPages(window);
     pages->setObjectName(QLatin1String(PreparedName));

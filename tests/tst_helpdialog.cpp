@@ -513,6 +513,9 @@ void TestHelpDialog::preparedPagesAreTheOnesShown()
     QVERIFY(!prepared->isWindow());
     QCOMPARE(game.form->findChildren<HelpPages *>().size(), 1);
     QCOMPARE(game.form->grab().toImage(), before);
+    // Nothing more to prepare once the help is there.
+    HelpPages::prepare(game.form.get());
+    QCOMPARE(game.form->findChildren<HelpPages *>().size(), 1);
 }
 
 // From 640 × 480 to the largest screens, also 1280 × 1024 at scale 2, with or without a frame

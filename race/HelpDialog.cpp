@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -63,6 +64,15 @@ HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent), m_pages(HelpPages::ta
     setObjectName(QStringLiteral("HelpDialog"));
     setFont(GameSetup::desktopFont());
     setWindowTitle(tr("Futam – súgó"));
+    // Drawn alike whether active or not, so that becoming the active window, just after its
+    // first frame, costs it no second one.
+    QPalette colours = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = QPalette::ColorRole(role);
+        colours.setBrush(QPalette::Inactive, colourRole,
+                         colours.brush(QPalette::Active, colourRole));
+    }
+    setPalette(colours);
 
     auto *buttons = new QDialogButtonBox(this);
     // The game's own word, not the toolkit's, so that the help speaks one language.

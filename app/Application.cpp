@@ -4,6 +4,7 @@
 #include "CRuntimeRandom.h"
 #include "Exception.h"
 #include "GameSetup.h"
+#include "HelpPages.h"
 #include "OutOfMemory.h"
 #include "PaintThreadPool.h"
 #include "ScreenCheck.h"
@@ -18,6 +19,7 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <cstdio>
 #include <new>
@@ -78,6 +80,8 @@ void Application::createForm()
 int Application::run()
 {
     m_form->show();
+    // The help is built while the player looks at the first frame, not in the middle of a race.
+    m_form->windowHandle()->installEventFilter(this);
     // Only X lets another program destroy our window; Windows lets no other thread do it.
 #ifndef _WIN32
     const DestroyedWindowWatch destroyedWindow(*m_form);
@@ -109,6 +113,23 @@ void Application::showCurrentException()
     } catch (...) {
         showException(Exception());
     }
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first frame is drawn as the window's first exposure is handled; the help comes after.
+    if (event->type() == QEvent::Expose && watched == m_form->windowHandle()
+        && m_form->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, "prepareHelp", Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void Application::prepareHelp()
+{
+    if (m_form)
+        HelpPages::prepare(m_form.get());
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -43,6 +43,13 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // Builds the help ahead, once the window's first frame is drawn.
+    void prepareHelp();
+
 private:
     explicit Application(const StartupGuards &guards);
 

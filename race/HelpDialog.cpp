@@ -2,88 +2,77 @@
 #include "HelpDialog.h"
 
 #include "GameSetup.h"
+#include "HelpPage.h"
+#include "HelpPages.h"
+#include "HelpWindows.h"
 
 #include <QDialogButtonBox>
-#include <QLabel>
+#include <QKeySequence>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabWidget>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
-// Narrow enough for the help to fit beside the race window on a screen 1024 pixels wide.
-constexpr int TextWidth = 280;
 // Between the race window's frame and the help's.
 constexpr int Gap = 8;
 
-QString rulesText()
+bool takesKeys(const QWidget *control)
 {
-    return HelpDialog::tr(
-        "<p>1000 forinttal kezdesz. A fenti szám, az „1000”, az egyenleged; a nyilak melletti "
-        "mezőben álló „0” a téted.</p>"
-        "<ol>"
-        "<li>Előbb a tétet állítsd be a tétmező melletti nyilakkal: 0-tól 1000-ig, 50-esével. "
-        "Csak ezután választhatsz állatot.</li>"
-        "<li>Válaszd a Polipot, a Csigát vagy a Jaguárt, és nyomd meg a Start gombot.</li>"
-        "<li>Ha a te állatod jut elsőként túl a fehér célvonalán, a tétedet egyszer megnyered; "
-        "különben elveszíted. Holtversenyben a felső pálya nyer.</li>"
-        "<li>A New Game gomb visszahozza az állatokat a következő fogadáshoz.</li>"
-        "</ol>"
-        "<p>Az egyenleg nulla alá is mehet. Csak addig él, amíg az ablak nyitva van: minden "
-        "indítás újra 1000-ről kezdődik.</p>");
+    if (control->focusPolicy() != Qt::NoFocus)
+        return true;
+    const QList<QWidget *> parts = control->findChildren<QWidget *>();
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const QWidget *part) { return part->focusPolicy() != Qt::NoFocus; });
 }
 
-QString keysText()
+// The window's controls on the screen, what the player reads and uses, not the picture behind
+// them all; and those of them that the player presses.
+std::pair<QList<QRect>, QList<QRect>> controlsOf(const QWidget *window)
 {
-    return HelpDialog::tr(
-        "<table cellspacing=\"4\">"
-        "<tr><td><b>Tab</b>, <b>Shift+Tab</b></td>"
-        "<td>a következő vagy az előző vezérlőre</td></tr>"
-        "<tr><td><b>Fel</b>, <b>Le</b></td>"
-        "<td>a tétmezőn vagy a nyilakon: a tét növelése vagy csökkentése</td></tr>"
-        "<tr><td><b>Nyílbillentyűk</b></td>"
-        "<td>az állatok között: a következő vagy az előző választása</td></tr>"
-        "<tr><td><b>Szóköz</b>, <b>Enter</b></td>"
-        "<td>a kijelölt gomb megnyomása</td></tr>"
-        "<tr><td><b>Ctrl+N</b></td><td>New Game, amikor megnyomható</td></tr>"
-        "<tr><td><b>Ctrl+Q</b></td><td>kilépés a játékból</td></tr>"
-        "<tr><td><b>F1</b></td><td>ez a súgó</td></tr>"
-        "<tr><td><b>Esc</b></td><td>a súgó bezárása</td></tr>"
-        "</table>");
+    QList<QRect> controls;
+    QList<QRect> pressed;
+    const int windowArea = window->width() * window->height();
+    for (const QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisible()
+            || 2 * child->width() * child->height() > windowArea)
+            continue;
+        const QRect onScreen(window->mapToGlobal(child->pos()), child->size());
+        controls << onScreen;
+        if (takesKeys(child))
+            pressed << onScreen;
+    }
+    return { controls, pressed };
 }
 
-QString aboutText()
+int coveredBy(const QRect &help, const QList<QRect> &controls)
 {
-    return HelpDialog::tr(
-               "<p><b>Futam %1</b><br>Fogadós játék egy polip, egy csiga és egy jaguár "
-               "versenyére. A forint játékpénz.</p>"
-               "<p>A Futam szabad szoftver: a GNU General Public License 2-es vagy (választásod "
-               "szerint) bármely későbbi változata szerint terjesztheted és módosíthatod "
-               "(GPL-2.0-or-later); a licenc szövege a COPYING fájlban olvasható.</p>"
-               "<p>Betűk: a Tahoma helyett a Wine Tahoma (LGPL-2.1-or-later), a Harrington "
-               "helyett a Mekanus ADF Std (GPL-2.0-or-later, betűkivétellel), mindkettő az "
-               "ablak méreteihez igazítva.</p>"
-               "<p>Képek: a lelátót és a három állatot a játékhoz rajzoltuk; a játék saját "
-               "generátora, a tools/make-pictures készítette őket az assets/ mappa forrásaiból: "
-               "az állatokat SVG-rajzokból, a lelátót egy kis térbeli jelenetből, régi fényképpé "
-               "öregítve. A színes képekben a Debian icc-profiles-free csomagjának szabad "
-               "sRGB-profilja van (zlib-licenc).</p>")
-        .arg(QStringLiteral(FUTAM_VERSION));
+    return int(std::count_if(controls.begin(), controls.end(),
+                             [&](const QRect &control) { return control.intersects(help); }));
 }
 
 } // namespace
 
-HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent), m_pages(new QTabWidget(this))
+HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent), m_pages(HelpPages::take(parent))
 {
     setObjectName(QStringLiteral("HelpDialog"));
     setFont(GameSetup::desktopFont());
     setWindowTitle(tr("Futam – súgó"));
-    m_pages->addTab(page(rulesText()), tr("Szabályok"));
-    m_pages->addTab(page(keysText()), tr("Billentyűk"));
-    m_pages->addTab(page(aboutText()), tr("Névjegy"));
+    // Drawn alike whether active or not, so that becoming the active window, just after its
+    // first frame, costs it no second one.
+    QPalette colours = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = QPalette::ColorRole(role);
+        colours.setBrush(QPalette::Inactive, colourRole,
+                         colours.brush(QPalette::Active, colourRole));
+    }
+    setPalette(colours);
 
     auto *buttons = new QDialogButtonBox(this);
     // The game's own word, not the toolkit's, so that the help speaks one language.
@@ -91,39 +80,87 @@ HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent), m_pages(new QTabWidge
     close->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // F1 opened the help and closes it again; Ctrl+Q quits, wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &QDialog::reject);
+    HelpWindows::addQuitKey(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
-}
-
-QLabel *HelpDialog::page(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFixedWidth(TextWidth);
-    label->setMargin(Gap);
-    return label;
+    m_pages->show();
 }
 
 QPoint HelpDialog::placeBeside(const QRect &windowFrame, const QSize &helpFrame,
-                               const QRect &screen)
+                               const QRect &screen, const QList<QRect> &controls,
+                               const QList<QRect> &pressed)
 {
-    const int left
-        = std::min(windowFrame.right() + 1 + Gap, screen.right() + 1 - helpFrame.width());
-    const int top = std::min(windowFrame.top(), screen.bottom() + 1 - helpFrame.height());
-    return { std::max(left, screen.left()), std::max(top, screen.top()) };
+    const int rightmost = screen.right() + 1 - helpFrame.width();
+    const int lowest = screen.bottom() + 1 - helpFrame.height();
+    const auto within
+        = [](int value, int first, int last) { return std::max(first, std::min(value, last)); };
+    const QPoint beside(within(windowFrame.right() + 1 + Gap, screen.left(), rightmost),
+                        within(windowFrame.top(), screen.top(), lowest));
+
+    // Every place where an edge of the help meets an edge of the screen, of the place beside the
+    // window or of a control.
+    QList<int> lefts { screen.left(), rightmost, beside.x() };
+    QList<int> tops { screen.top(), lowest, beside.y() };
+    for (const QRect &control : controls) {
+        lefts << control.right() + 1 << control.left() - helpFrame.width();
+        tops << control.bottom() + 1 << control.top() - helpFrame.height();
+    }
+    const auto hiddenArea = [](const QRect &help, const QList<QRect> &of) {
+        qint64 area = 0;
+        for (const QRect &control : of) {
+            const QRect hidden = help.intersected(control);
+            area += qint64(hidden.width()) * hidden.height();
+        }
+        return area;
+    };
+    const auto cost = [&](QPoint place) {
+        const QRect help(place, helpFrame);
+        return std::make_tuple(coveredBy(help, controls), coveredBy(help, pressed),
+                               hiddenArea(help, pressed), hiddenArea(help, controls),
+                               (place - beside).manhattanLength());
+    };
+    QPoint best = beside;
+    auto bestCost = cost(beside);
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            const QPoint place(within(left, screen.left(), rightmost),
+                               within(top, screen.top(), lowest));
+            if (const auto placeCost = cost(place); placeCost < bestCost) {
+                best = place;
+                bestCost = placeCost;
+            }
+        }
+    }
+    return { std::max(best.x(), screen.left()), std::max(best.y(), screen.top()) };
 }
 
 void HelpDialog::showBeside(const QWidget *window)
 {
+    // Visible to Qt but not on the screen: another program unmapped or destroyed the window
+    // (or the desktop minimised it). A new one is made, as the old one may be gone.
+    if (isVisible() && !testAttribute(Qt::WA_Mapped)) {
+        hide();
+        destroy();
+    }
     if (!isVisible()) {
-        adjustSize();
+        QSize size = sizeHint();
+        QPoint place = pos();
         if (const QScreen *screen = window->screen()) {
-            move(placeBeside(window->frameGeometry(), frameGeometry().size(),
-                             screen->availableGeometry()));
+            const QRect available = screen->availableGeometry();
+            const QMargins frame = HelpWindows::frameMargins(window);
+            size = HelpWindows::fit(size, available, frame);
+            const auto [controls, pressed] = controlsOf(window);
+            place = placeBeside(window->frameGeometry(), size.grownBy(frame), available, controls,
+                                pressed);
         }
+        resize(size);
+        move(place);
+        m_pages->page(m_pages->currentIndex())->setFocus();
     }
     show();
     raise();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The real game as a screen reader sees it over AT-SPI: every control named,
-// with its role and state, and a whole game played through the accessibility
-// bus alone.
+// with its role and state, a whole game played through the accessibility
+// bus alone, and each page of the help reached and read.
 #include "AccessibleRaceWindow.h"
 #include "AtSpiClient.h"
 #include "GameLauncher.h"
@@ -11,6 +11,8 @@
 #include "XvfbServer.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using Node = AtSpiClient::Node;
 using Entry = AccessibleRaceWindow::Entry;
@@ -45,6 +47,7 @@ private slots:
     void balanceAndStakeAreReadable();
     void playsAWholeGameThroughTheBus();
     void clickOnAChoiceShowsOnTheBus();
+    void eachHelpPageIsReachedAndRead();
     void closingTakesTheGameOffTheBus();
 
 private:
@@ -220,6 +223,42 @@ void TestAccessibility::clickOnAChoiceShowsOnTheBus()
     QTRY_VERIFY(atspi->hasState(csiga, AtSpiClient::Checked));
     QTRY_VERIFY(atspi->hasState(start, AtSpiClient::Sensitive));
     QVERIFY(!atspi->hasState(control("Választott állat", "Polip"), AtSpiClient::Checked));
+}
+
+// A screen reader once read the first page on opening and nothing of the others: each page is a
+// text on the bus, with all of its words.
+void TestAccessibility::eachHelpPageIsReachedAndRead()
+{
+    X11Session::key(game.window(), QStringLiteral("F1"));
+    // The game runs in the C locale, and so speaks Hungarian.
+    const QString title = QStringLiteral("Futam – súgó");
+    Node help;
+    const auto findHelp = [&] {
+        for (const Node &application : atspi->applications()) {
+            for (const Node &child : atspi->children(application)) {
+                if (atspi->name(child) == title)
+                    help = child;
+            }
+        }
+        return help.isValid();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findHelp(), 10000);
+
+    const QList<std::pair<QString, QString>> pages { { "Szabályok", "Nyertél" },
+                                                     { "Billentyűk", "Ctrl+Q" },
+                                                     { "Névjegy", "GNU General Public License" } };
+    const QList<Node> nodes = atspi->subtree(help);
+    for (const auto &page : pages) {
+        const QString &name = page.first;
+        const QString &word = page.second;
+        const auto text = std::find_if(nodes.begin(), nodes.end(), [&](const Node &node) {
+            return atspi->name(node) == name && atspi->roleName(node) == QStringLiteral("text");
+        });
+        QVERIFY2(text != nodes.end(), qPrintable(name));
+        QVERIFY2(atspi->hasState(*text, AtSpiClient::Focusable), qPrintable(name));
+        QVERIFY2(!atspi->hasState(*text, AtSpiClient::Editable), qPrintable(name));
+        QVERIFY2(atspi->text(*text).contains(word), qPrintable(name));
+    }
 }
 
 void TestAccessibility::closingTakesTheGameOffTheBus()

@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "GameSetup.h"
 #include "HelpDialog.h"
+#include "HelpPage.h"
 #include "TForm1.h"
 #include "WaylandConnectionLoss.h"
 
@@ -151,7 +152,7 @@ void TestApplication::applicationTakesTheWindowsFontAndBoxesTheDesktops()
              QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString());
     QVERIFY(GameSetup::desktopFont().toString() != Form1->font().toString());
     const HelpDialog help(Form1);
-    QCOMPARE(help.findChild<QLabel *>()->font().toString(), GameSetup::desktopFont().toString());
+    QCOMPARE(help.findChild<HelpPage *>()->font().toString(), GameSetup::desktopFont().toString());
 
     QFont shownIn;
     QTimer peek;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The real game on a real X display: started, looked at, played with the
 // mouse at the window's own coordinates or with the keyboard alone, and closed.
+#include "DisplayWatcher.h"
 #include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
@@ -8,9 +9,85 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+
 using namespace RaceWindowLayout;
 
 namespace {
+
+using std::chrono::milliseconds;
+
+// The race's tick, as the README gives it, and how late opening the help may make one.
+constexpr double TickMs = 20;
+constexpr double LateMs = 5;
+// Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
+constexpr auto FrameGap = milliseconds(5);
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The longest time between two frames of the race from the first F1 on, and the longest before
+// it, seen from outside as the racers are redrawn.
+struct TicksAroundHelp
+{
+    double beforeMs = 0;
+    double aroundMs = 0;
+    int frames = 0;
+};
+
+// F1 is typed this long after a frame, shortly before the next tick is due: the work it starts
+// then delays that tick by all that it takes beyond the few milliseconds left.
+constexpr auto KeyAfterFrame = milliseconds(15);
+constexpr std::uint32_t F1Keysym = 0xffbe;
+
+TicksAroundHelp ticksAroundFirstHelp(WindowId window)
+{
+    DisplayWatcher display;
+    display.watchDamage(window);
+    X11Session::click(window, Start);
+
+    QList<Clock::time_point> frames;
+    Clock::time_point lastDamage {};
+    Clock::time_point helpAsked {};
+    display.waitUntil(
+        [&](const QList<DisplayWatcher::Damage> &batch) {
+            bool newFrame = false;
+            for (const DisplayWatcher::Damage &damage : batch) {
+                if (!damage.area.intersects(LaneBand))
+                    continue;
+                if (frames.isEmpty() || damage.seen - lastDamage > FrameGap) {
+                    frames.append(damage.seen);
+                    newFrame = true;
+                }
+                lastDamage = damage.seen;
+            }
+            if (helpAsked == Clock::time_point {} && newFrame && frames.size() > 10) {
+                std::this_thread::sleep_until(frames.last() + KeyAfterFrame);
+                display.typeKey(F1Keysym);
+                helpAsked = Clock::now();
+            }
+            const Clock::time_point now = Clock::now();
+            // Until some ticks after the help, or the end of the race.
+            return (helpAsked != Clock::time_point {} && now - helpAsked > milliseconds(400))
+                || (!frames.isEmpty() && now - lastDamage > milliseconds(300));
+        },
+        Clock::now() + milliseconds(10000));
+
+    TicksAroundHelp ticks;
+    ticks.frames = int(frames.size());
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        const double gap = millisecondsBetween(frames[i - 1], frames[i]);
+        if (frames[i] < helpAsked)
+            ticks.beforeMs = std::max(ticks.beforeMs, gap);
+        else
+            ticks.aroundMs = std::max(ticks.aroundMs, gap);
+    }
+    return ticks;
+}
 
 // The colour of the result beside the animals, or none while there is no result.
 QColor resultColour(const QImage &shot)
@@ -39,6 +116,8 @@ private slots:
     void helpOpensWithF1BesideTheWindowAndClosesWithEscape_data();
     void helpOpensWithF1BesideTheWindowAndClosesWithEscape();
     void closingInTheMiddleOfARaceExitsWithZero();
+    void ctrlQInTheHelpQuits();
+    void firstHelpDuringARaceMakesNoTickLate();
 
 private:
     void startRace();
@@ -246,6 +325,53 @@ void TestRealProgram::closingInTheMiddleOfARaceExitsWithZero()
     QCOMPARE(countColour(X11Session::screenshot(window), ResultArea, Won)
                  + countColour(X11Session::screenshot(window), ResultArea, Lost),
              0);
+    closeAndExpectZero();
+}
+
+// The help lists Ctrl+Q as quit; it once did nothing while the help had the focus.
+void TestRealProgram::ctrlQInTheHelpQuits()
+{
+    QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
+    X11Session::key(window, QStringLiteral("F1"));
+    const WindowId help = findHelp(10000);
+    QVERIFY2(help, "F1 opened no help");
+    X11Session::key(help, QStringLiteral("ctrl+q"));
+    QVERIFY2(game.waitForExit(10000), qPrintable(game.error()));
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 0);
+}
+
+void TestRealProgram::firstHelpDuringARaceMakesNoTickLate()
+{
+#ifdef FUTAM_SANITIZE
+    QSKIP("a sanitizer build's debug code, some ten times slower, keeps no game's time");
+#endif
+    // A busy machine can make any tick late now and then; a help whose first opening costs a
+    // tick makes every game's late. So one game out of three must keep time.
+    constexpr int Games = 3;
+    QList<double> late;
+    for (int attempt = 0; attempt < Games; ++attempt) {
+        if (attempt > 0) {
+            QVERIFY2(game.start(), qPrintable(game.error()));
+            window = game.window();
+        }
+        QTRY_VERIFY(X11Session::screenshot(window).pixelColor(FinishLine) == White);
+        // The time a player takes to read the window before betting.
+        QTest::qWait(500);
+        X11Session::chooseBet(window);
+        X11Session::focus(window);
+        const TicksAroundHelp ticks = ticksAroundFirstHelp(window);
+        QVERIFY2(findHelp(10000), "F1 opened no help");
+        qInfo("game %d: %d frames, longest tick %.1f ms before F1, %.1f ms from F1 on", attempt + 1,
+              ticks.frames, ticks.beforeMs, ticks.aroundMs);
+        QVERIFY2(ticks.frames > 15, "the race showed too few frames to judge");
+        late << ticks.aroundMs - TickMs;
+        if (late.last() <= LateMs)
+            break;
+    }
+    QVERIFY2(*std::min_element(late.begin(), late.end()) <= LateMs,
+             qPrintable(QStringLiteral("the tick after the first F1 came %1 ms late in every game")
+                            .arg(*std::min_element(late.begin(), late.end()), 0, 'f', 1)));
     closeAndExpectZero();
 }
 

@@ -18,7 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 // Watches the X display from outside the measured programs as it happens, which X11Session's
 // tools and its connection for each call are too slow for: which top-level window a process
-// maps, what parts of it are redrawn (DAMAGE), and what it shows.
+// maps, what parts of it are redrawn (DAMAGE), and what it shows; and it types a key at the
+// moment asked.
 class DisplayWatcher
 {
 public:
@@ -53,6 +54,9 @@ public:
     QImage grab(WindowId window, QRect area, QSize size);
     // Asks the window to close, as a window manager's close button does.
     void requestClose(WindowId window);
+    // Presses and releases the key with this X keysym at once, as typed on the keyboard (XTEST),
+    // for the window with the input focus.
+    void typeKey(std::uint32_t keysym);
 
 private:
     bool waitForEvent(Clock::time_point deadline);

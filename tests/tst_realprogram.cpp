@@ -19,9 +19,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The race's tick, as the README gives it, and how late opening the help may make one.
+// The race's tick, as the README gives it, and how late opening the help may make one: 5 ms of
+// it, held against the longest tick of the same game before the help, so that a machine that
+// keeps no tick exactly keeps its own pace.
 constexpr double TickMs = 20;
-constexpr double LateMs = 5;
+constexpr double LateShare = 5 / TickMs;
 // Damage closer together than this belongs to one frame: Qt flushes a frame in several pieces.
 constexpr auto FrameGap = milliseconds(5);
 
@@ -349,7 +351,7 @@ void TestRealProgram::firstHelpDuringARaceMakesNoTickLate()
     // A busy machine can make any tick late now and then; a help whose first opening costs a
     // tick makes every game's late. So one game out of three must keep time.
     constexpr int Games = 3;
-    QList<double> late;
+    QList<double> stretch;
     for (int attempt = 0; attempt < Games; ++attempt) {
         if (attempt > 0) {
             QVERIFY2(game.start(), qPrintable(game.error()));
@@ -365,13 +367,15 @@ void TestRealProgram::firstHelpDuringARaceMakesNoTickLate()
         qInfo("game %d: %d frames, longest tick %.1f ms before F1, %.1f ms from F1 on", attempt + 1,
               ticks.frames, ticks.beforeMs, ticks.aroundMs);
         QVERIFY2(ticks.frames > 15, "the race showed too few frames to judge");
-        late << ticks.aroundMs - TickMs;
-        if (late.last() <= LateMs)
+        stretch << ticks.aroundMs / std::max(ticks.beforeMs, TickMs) - 1;
+        if (stretch.last() <= LateShare)
             break;
     }
-    QVERIFY2(*std::min_element(late.begin(), late.end()) <= LateMs,
-             qPrintable(QStringLiteral("the tick after the first F1 came %1 ms late in every game")
-                            .arg(*std::min_element(late.begin(), late.end()), 0, 'f', 1)));
+    const double least = *std::min_element(stretch.begin(), stretch.end());
+    QVERIFY2(least <= LateShare,
+             qPrintable(QStringLiteral("from the first F1 on, a tick was %1 % longer than the "
+                                       "longest before it, in every game")
+                            .arg(least * 100, 0, 'f', 0)));
     closeAndExpectZero();
 }
 

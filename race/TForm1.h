@@ -68,6 +68,7 @@ private:
     void settle(const QString &result, QColor colour, std::int32_t change, const Lane *winner);
     void announceChoice(const QRadioButton *choice);
     bool handleKey(QObject *control, const QKeyEvent &key);
+    static bool isPlayKey(int key);
     void chooseNeighbour(int lane, int direction);
     void showFocusCues();
 

@@ -171,7 +171,7 @@ void TestApplication::windowThatCannotBeBuiltIsShownAndEndsInFailure()
     Q_CLEANUP_RESOURCE(pictures);
     const int code = static_cast<Application *>(qApp)->play();
     Q_INIT_RESOURCE(pictures);
-    QCOMPARE(code, Application::NoWindowExitCode);
+    QCOMPARE(code, 1);
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(QStringLiteral(":/pictures/")),
              qPrintable(closer.texts.first()));

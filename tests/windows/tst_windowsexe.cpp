@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows program's file, futam.exe, as Windows sees it before it runs: a program of the GUI
 // subsystem, which opens no console window, carrying the game's icon and its version.
+#include "Version.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>

@@ -74,7 +74,7 @@ void TestApplication::commandLineIsIgnored()
 void TestApplication::desktopFileNameIsTheInstalledEntry()
 {
     const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
-    QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DIR "/") + entry), qPrintable(entry));
+    QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DATA_DIR "/") + entry), qPrintable(entry));
 }
 
 void TestApplication::createFormMakesTheOneRaceWindow()

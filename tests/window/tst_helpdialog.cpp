@@ -5,6 +5,7 @@
 #include "HelpDialog.h"
 #include "RaceWindowDriver.h"
 #include "Translation.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "HelpDialog.h"
 
 #include "GameSetup.h"
+#include "Version.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -120,7 +120,9 @@ void TestApplication::handlerErrorIsShownAndTheGameGoesOn_data()
     QTest::newRow("the game's exception")
         << std::function<void()>([] { throw Exception(QStringLiteral("Bad picture")); })
         << QStringLiteral("Bad picture");
-    QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << QString();
+    QTest::newRow("anything else")
+        << std::function<void()>([] { throw 42; })
+        << QStringLiteral("An unexpected error stopped what the game was doing.");
 }
 
 void TestApplication::handlerErrorIsShownAndTheGameGoesOn()

@@ -111,7 +111,10 @@ void Application::showCurrentException()
         // A message box would need the memory that is not there.
         OutOfMemory::exit();
     } catch (...) {
-        showException(Exception());
+        // Something that is not the game's own error has no message of its own; an empty box would
+        // tell the player nothing.
+        showException(
+            Exception(QStringLiteral("An unexpected error stopped what the game was doing.")));
     }
 }
 

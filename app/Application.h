@@ -23,9 +23,9 @@ public:
     // A window that was never shown is no success.
     static constexpr int NoWindowExitCode = 1;
 
-    // Sets up the process, with the guards of StartupGuards around Qt's start: a game that cannot
-    // start ends here with one line and a failure code. The command line is not the game's
-    // business: only the program's name is passed on to Qt.
+    // Sets up the process, with StartupGuards around Qt's start: a game that cannot start ends
+    // here with one line and a failure code. The command line is not the game's business: only the
+    // program's name is passed on to Qt.
     Application();
     ~Application() override;
 

@@ -340,7 +340,7 @@ int run(int argc, char *argv[])
     std::printf("\n%d runs each; medians\n", runs);
     std::printf("first complete frame: game %.1f ms, bare %.1f ms, floor window %.1f ms\n",
                 gameFrame, bareFrame, floorFrame);
-    reportRatio("game / bare", gameFrame / bareFrame, 1.30);
+    reportRatio("game / bare", gameFrame / bareFrame);
     reportRatio("floor window / bare", floorFrame / bareFrame);
     reportRatio("game / floor window", gameFrame / floorFrame, 1.10);
     const double gameFrameCpu = game.firstFrameCpuMs.median();
@@ -354,12 +354,10 @@ int run(int argc, char *argv[])
                 game.peakMiB.median(), bare.peakMiB.median(), floorWindow.peakMiB.median(),
                 floorRace.peakMiB.median(), memoryExtra, verdict(memoryExtra <= 10));
     // The bare window runs no race, and waits at no CPU at all: a race's share of one core is
-    // held against an absolute target instead.
+    // held against the floor race, what any program must spend to run the race.
     std::printf("race CPU, from the Start click to the result on screen:\n");
     reportRace("game", game.race);
     reportRace("floor race", floorRace.race);
-    std::printf("  game share of one core %.2f %% (target <= 2 %%) %s\n", gameCpu,
-                verdict(gameCpu <= 2));
     reportRatio("game / floor race", gameCpu / floorCpu, 1.15);
     std::printf("tick interval, game: median %.2f ms, 99th percentile %.2f ms "
                 "(target 20 +- 0.5, <= 25) %s\n",

@@ -3,7 +3,6 @@
 # them: fortify, stack protector, PIE, relro and, as a package asks for with hardening=+all, now.
 # A packager who exports DEB_BUILD_MAINT_OPTIONS (or the flags themselves, as debhelper does)
 # has that honoured.
-option(FUTAM_DPKG_BUILDFLAGS "Build with the flags of dpkg-buildflags, as a Debian package is" OFF)
 if(NOT FUTAM_DPKG_BUILDFLAGS)
     return()
 endif()

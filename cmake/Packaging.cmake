@@ -9,8 +9,6 @@ if(WIN32)
 endif()
 set(CPACK_GENERATOR DEB)
 # Who answers for the package is the packager's to say; the default is plainly no address.
-set(FUTAM_PACKAGE_MAINTAINER "Futam developers <futam@example.invalid>" CACHE STRING
-    "The Debian package's Maintainer field: a name and a mail address in angle brackets")
 set(CPACK_PACKAGE_CONTACT "${FUTAM_PACKAGE_MAINTAINER}")
 if(FUTAM_HOMEPAGE)
     set(CPACK_PACKAGE_HOMEPAGE_URL "${FUTAM_HOMEPAGE}")

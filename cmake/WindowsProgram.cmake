@@ -10,10 +10,10 @@ add_custom_command(OUTPUT ${FUTAM_ICO}
     COMMAND ${FUTAM_ICOTOOL} --create --output=${FUTAM_ICO} ${icons}/futam-32.png
         ${icons}/futam-48.png
     DEPENDS ${icons}/futam-32.png ${icons}/futam-48.png VERBATIM)
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/futam.rc.in ${CMAKE_CURRENT_BINARY_DIR}/futam.rc @ONLY)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data/futam.rc.in ${CMAKE_CURRENT_BINARY_DIR}/futam.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/futam.rc PROPERTIES
     OBJECT_DEPENDS ${FUTAM_ICO})
-target_sources(futam PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/futam.rc RunningGameMark.cpp)
+target_sources(futam PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/futam.rc windows/RunningGameMark.cpp)
 target_compile_definitions(futam PRIVATE FUTAM_RUNNING_MUTEX=L"${FUTAM_RUNNING_MUTEX}")
 
 # The libraries the program loads: Qt's and libjpeg's, and the compiler's own runtime, which

@@ -302,11 +302,13 @@ void TestRaceRules::startMovesNobodyAndTheTimerTicksOneIntervalLater()
     game.random->draws = QList<int>(300, 1);
     game.start();
 
+    // Every 20 milliseconds, as the README tells the player.
+    constexpr int tickMs = 20;
     const QTimer &timer = game.form->timer();
-    QCOMPARE(timer.interval(), TForm1::TimerInterval);
+    QCOMPARE(timer.interval(), tickMs);
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
     QVERIFY(timer.isActive());
-    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= TForm1::TimerInterval);
+    QVERIFY(timer.remainingTime() > 0 && timer.remainingTime() <= tickMs);
     for (int lane = 1; lane <= 3; ++lane)
         QCOMPARE(game.racer(lane)->x(), 0);
     QCOMPARE(game.random->drawsTaken, 0);

@@ -2,6 +2,8 @@
 // The Windows program's file, futam.exe, as Windows sees it before it runs: a program of the GUI
 // subsystem, which opens no console window, carrying the game's icon and its version; and the
 // installer's, with its version and a manifest that tells Windows how to run it.
+#include "Version.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PackageTest.h"
 
+#include "Version.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -81,7 +83,8 @@ QByteArray readableContents(const QString &path)
 
 QString packagePath()
 {
-    return QStringLiteral("%1/futam_1.0.0_%2.deb").arg(PackageDir, architecture());
+    return QStringLiteral("%1/futam_%2_%3.deb")
+        .arg(PackageDir, QStringLiteral(FUTAM_VERSION), architecture());
 }
 
 const QList<InstalledFile> &expectedFiles()
@@ -89,7 +92,7 @@ const QList<InstalledFile> &expectedFiles()
     static const QList<InstalledFile> files {
         { "bin/futam", {} },
         { "share/man/man6/futam.6.gz", {} },
-        { "share/applications/hu.futam.Futam.desktop", "app/hu.futam.Futam.desktop" },
+        { "share/applications/hu.futam.Futam.desktop", "app/data/hu.futam.Futam.desktop" },
         { "share/metainfo/hu.futam.Futam.metainfo.xml", {} },
         { "share/icons/hicolor/32x32/apps/hu.futam.Futam.png", "assets/icon/futam-32.png" },
         { "share/icons/hicolor/48x48/apps/hu.futam.Futam.png", "assets/icon/futam-48.png" },

@@ -11,11 +11,8 @@
 #include <optional>
 
 // What the process needs set right before Qt starts, and the guards that watch Qt while it builds
-// the application, made in this order: a failed allocation ends the game with one line
-// (OutOfMemory), so does a lost Wayland compositor, once (WaylandConnectionLoss), Qt paints on the
-// game's own thread (PaintThreadPool), X11: the environment the desktop hands the game is set right
-// (StartupEnvironment); then, while this lives, X11: RuntimeFolderCleanup, DisplayFailure and X11:
-// DisplayTimeout. Made just before the application and ended as soon as it is built.
+// the application, in the order of the constructor. Made just before the application and ended as
+// soon as it is built.
 class StartupGuards
 {
 public:

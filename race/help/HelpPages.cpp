@@ -4,6 +4,7 @@
 #include "GameSetup.h"
 #include "HelpPage.h"
 #include "LicenceDialog.h"
+#include "Version.h"
 
 #include <QImage>
 #include <QPushButton>

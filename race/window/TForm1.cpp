@@ -159,8 +159,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 bool TForm1::handleKey(QObject *control, const QKeyEvent &key)
 {
     showFocusCues();
+    // Ctrl, Shift or Alt with a key that plays belongs to the desktop and the screen reader: the
+    // arrows, the choices and the buttons would otherwise take it as the plain key. The stake box
+    // keeps them for its text, as any text box does.
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
+        return control != m_ui->Edit1 && isPlayKey(key.key());
     const bool up = key.key() == Qt::Key_Up || key.key() == Qt::Key_Left;
     const bool down = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right;
     // The stake box steps the stake as its arrows do, and not while they are closed.
@@ -200,6 +203,22 @@ bool TForm1::focusNextPrevChild(bool next)
         lane.choice->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
     return QWidget::focusNextPrevChild(next);
+}
+
+bool TForm1::isPlayKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // As on the classic desktop, an arrow key in the group of choices goes round the group and

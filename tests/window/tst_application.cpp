@@ -75,7 +75,7 @@ void TestApplication::commandLineIsIgnored()
 void TestApplication::desktopFileNameIsTheInstalledEntry()
 {
     const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
-    QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DIR "/") + entry), qPrintable(entry));
+    QVERIFY2(QFile::exists(QStringLiteral(FUTAM_APP_DATA_DIR "/") + entry), qPrintable(entry));
 }
 
 void TestApplication::createFormMakesTheOneRaceWindow()
@@ -123,7 +123,9 @@ void TestApplication::handlerErrorIsShownAndTheGameGoesOn_data()
     QTest::newRow("the game's exception")
         << std::function<void()>([] { throw Exception(QStringLiteral("Bad picture")); })
         << QStringLiteral("Bad picture");
-    QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << QString();
+    QTest::newRow("anything else")
+        << std::function<void()>([] { throw 42; })
+        << QStringLiteral("An unexpected error stopped what the game was doing.");
 }
 
 void TestApplication::handlerErrorIsShownAndTheGameGoesOn()
@@ -174,7 +176,7 @@ void TestApplication::windowThatCannotBeBuiltIsShownAndEndsInFailure()
     Q_CLEANUP_RESOURCE(pictures);
     const int code = static_cast<Application *>(qApp)->play();
     Q_INIT_RESOURCE(pictures);
-    QCOMPARE(code, Application::NoWindowExitCode);
+    QCOMPARE(code, 1);
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(QStringLiteral(":/pictures/")),
              qPrintable(closer.texts.first()));

@@ -72,6 +72,7 @@ private:
     void announceChoice(const Lane &lane);
     void describeLocks();
     bool handleKey(QObject *control, const QKeyEvent &key);
+    static bool isPlayKey(int key);
     void chooseNeighbour(int lane, int direction);
     void showFocusCues();
 

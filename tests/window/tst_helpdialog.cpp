@@ -11,6 +11,7 @@
 #include "RaceWindowDriver.h"
 #include "RaceWindowLayout.h"
 #include "Translation.h"
+#include "Version.h"
 
 #include <QAccessible>
 #include <QApplication>

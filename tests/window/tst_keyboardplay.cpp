@@ -70,6 +70,8 @@ private slots:
     void tabAndDownChooseTheSameRacerInEveryGame();
     void newGameHandsTheFocusOnOnlyFromItself_data();
     void newGameHandsTheFocusOnOnlyFromItself();
+    void modifiedKeysLeaveTheGameToTheDesktop_data();
+    void modifiedKeysLeaveTheGameToTheDesktop();
     void focusShowsOnlyOnceAKeyIsPressed_data();
     void focusShowsOnlyOnceAKeyIsPressed();
     void clickedRacerShowsNoFocusUntilAKeyIsPressed_data();
@@ -433,6 +435,80 @@ void TestKeyboardPlay::newGameHandsTheFocusOnOnlyFromItself()
         game->newGame();
     QVERIFY(!game->newGameButton()->isEnabled());
     QCOMPARE(focusName(), focusAfter);
+}
+
+void TestKeyboardPlay::modifiedKeysLeaveTheGameToTheDesktop_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("racing");
+
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    const int alt = Qt::AltModifier;
+    const int keypad = Qt::KeypadModifier;
+    // Ctrl, Shift and Alt with these keys are the desktop's and the screen reader's: the stake of
+    // 100, the snail and the race stay as they were.
+    QTest::newRow("Ctrl+Up on the stake box")
+        << Stage::Staked << "Edit1" << int(Qt::Key_Up) << ctrl << 100 << 0 << false;
+    QTest::newRow("Shift+Down on the stake box")
+        << Stage::Staked << "Edit1" << int(Qt::Key_Down) << shift << 100 << 0 << false;
+    QTest::newRow("Ctrl+Up on the stake arrows")
+        << Stage::Staked << "UpDown1" << int(Qt::Key_Up) << ctrl << 100 << 0 << false;
+    QTest::newRow("Alt+Down on the stake arrows")
+        << Stage::Staked << "UpDown1" << int(Qt::Key_Down) << alt << 100 << 0 << false;
+    QTest::newRow("Ctrl+Down on a racer")
+        << Stage::Chosen << "RadioButton2" << int(Qt::Key_Down) << ctrl << 100 << 2 << false;
+    QTest::newRow("Shift+Right on a racer")
+        << Stage::Chosen << "RadioButton2" << int(Qt::Key_Right) << shift << 100 << 2 << false;
+    QTest::newRow("Alt+Left on a racer")
+        << Stage::Chosen << "RadioButton2" << int(Qt::Key_Left) << alt << 100 << 2 << false;
+    QTest::newRow("Ctrl+Space on another racer")
+        << Stage::Chosen << "RadioButton1" << int(Qt::Key_Space) << ctrl << 100 << 2 << false;
+    QTest::newRow("Ctrl+Return on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Return) << ctrl << 100 << 2 << false;
+    QTest::newRow("Shift+Space on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Space) << shift << 100 << 2 << false;
+    QTest::newRow("Alt+Return on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Return) << alt << 100 << 2 << false;
+    // The keypad's arrows are the arrows.
+    QTest::newRow("keypad Up on the stake box")
+        << Stage::Staked << "Edit1" << int(Qt::Key_Up) << keypad << 150 << 0 << false;
+    QTest::newRow("keypad Down on the stake arrows")
+        << Stage::Staked << "UpDown1" << int(Qt::Key_Down) << keypad << 50 << 0 << false;
+    QTest::newRow("keypad Down on a racer")
+        << Stage::Chosen << "RadioButton2" << int(Qt::Key_Down) << keypad << 100 << 3 << false;
+    QTest::newRow("keypad Enter on Start")
+        << Stage::Chosen << "BitBtn1" << int(Qt::Key_Enter) << keypad << 100 << 2 << true;
+}
+
+void TestKeyboardPlay::modifiedKeysLeaveTheGameToTheDesktop()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, stake);
+    QFETCH(int, chosen);
+    QFETCH(bool, racing);
+
+    const auto game = activeGame();
+    game->clickUp(2);
+    if (stage >= Stage::Chosen)
+        game->choose(2);
+    game->control<QWidget>(qPrintable(focused))->setFocus();
+    QCOMPARE(focusName(), focused);
+    press(key, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(game->upDown()->position(), stake);
+    QCOMPARE(game->stakeEdit()->text(), QString::number(stake));
+    for (int lane = 1; lane <= 3; ++lane)
+        QCOMPARE(game->choice(lane)->isChecked(), lane == chosen);
+    QCOMPARE(game->form->timer().isActive(), racing);
 }
 
 void TestKeyboardPlay::focusShowsOnlyOnceAKeyIsPressed_data()

@@ -3,6 +3,7 @@
 
 #include "CRuntimeRandom.h"
 #include "Exception.h"
+#include "FailureLine.h"
 #include "GameSetup.h"
 #include "HelpPages.h"
 #include "OutOfMemory.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include <cstdio>
 #include <new>
 
 TForm1 *Form1 = nullptr;
@@ -39,7 +39,7 @@ char *programArgv[] = { programName, nullptr };
 Application::Application() : Application(StartupGuards())
 {
     StartupTrace::mark("application");
-    PaintThreadPool::prepare();
+    PaintThreadPool::holdToOneThread();
 }
 
 Application::Application(const StartupGuards &) : QApplication(programArgc, programArgv)
@@ -57,20 +57,20 @@ int Application::play()
     try {
         createForm();
         if (const QString problem = ScreenCheck::problem(*m_form); !problem.isEmpty()) {
-            std::fprintf(stderr, "futam: %s\n", problem.toLocal8Bit().constData());
-            return ScreenCheck::ExitCode;
+            FailureLine::say(problem);
+            return FailureLine::ExitCode;
         }
         return run();
     } catch (...) {
         showCurrentException();
     }
-    return NoWindowExitCode;
+    return FailureLine::ExitCode;
 }
 
 void Application::createForm()
 {
     // Once the application is built, so that a font that cannot be loaded is shown like any error.
-    GameSetup::prepare();
+    GameSetup::setUpProcess();
     StartupTrace::mark("fonts, roles and style set up");
     m_form = std::make_unique<TForm1>(std::make_unique<CRuntimeRandom>());
     Form1 = m_form.get();
@@ -132,7 +132,7 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
 void Application::prepareHelp()
 {
     if (m_form)
-        HelpPages::prepare(m_form.get());
+        HelpPages::buildAhead(m_form.get());
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -20,18 +20,15 @@ class Application : public QApplication
     Q_OBJECT
 
 public:
-    // A window that was never shown is no success.
-    static constexpr int NoWindowExitCode = 1;
-
     // Sets up the process, with StartupGuards around Qt's start: a game that cannot start ends
     // here with one line and a failure code. The command line is not the game's business: only the
     // program's name is passed on to Qt.
     Application();
     ~Application() override;
 
-    // Creates the race window and runs the game: returns the event loop's code, or
-    // NoWindowExitCode once the error that kept the window from opening has been shown, or
-    // ScreenCheck::ExitCode after one line when the screen cannot show the window.
+    // Creates the race window and runs the game: returns the event loop's code, or a failure code
+    // once the error that kept the window from opening has been shown, or after one line when the
+    // screen cannot show the window.
     int play();
 
     // Sets up the fonts, screen reader roles, style and colours of the game, then builds the

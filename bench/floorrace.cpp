@@ -8,7 +8,7 @@
 int main()
 {
     Application application;
-    GameSetup::prepare();
+    GameSetup::setUpProcess();
     FloorRace window;
     window.show();
     return Application::exec();

@@ -8,7 +8,7 @@
 int main()
 {
     Application application;
-    GameSetup::prepare();
+    GameSetup::setUpProcess();
     FloorWindow window;
     window.show();
     return Application::exec();

@@ -124,6 +124,16 @@ inline bool resultShown(const QImage &window)
     return countColour(window, ResultArea, Won) + countColour(window, ResultArea, Lost) > 20;
 }
 
+// The result's colour, Won or Lost, or none while there is no result.
+inline QColor resultColour(const QImage &window)
+{
+    for (const QColor colour : { Won, Lost }) {
+        if (countColour(window, ResultArea, colour) > 20)
+            return colour;
+    }
+    return {};
+}
+
 inline bool choicesOpen(const QImage &window)
 {
     return countColour(window, CsigaCaption, White) > 10

@@ -60,6 +60,14 @@ waitForScreenshot(WindowId window, const std::function<bool(const QImage &)> &sh
     return std::nullopt;
 }
 
+QColor waitForResult(WindowId window, int timeoutMs)
+{
+    const auto shot = waitForScreenshot(
+        window, [](const QImage &shot) { return RaceWindowLayout::resultColour(shot).isValid(); },
+        timeoutMs);
+    return shot ? RaceWindowLayout::resultColour(*shot) : QColor();
+}
+
 QByteArray windowProcess(WindowId window)
 {
     return ChildProcess::output("xdotool", { "getwindowpid", window.toString() }).trimmed();

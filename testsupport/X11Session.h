@@ -3,6 +3,7 @@
 
 #include "WindowId.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -36,6 +37,9 @@ QImage screenshot(WindowId window);
 std::optional<QImage> waitForScreenshot(WindowId window,
                                         const std::function<bool(const QImage &)> &shows,
                                         int timeoutMs = 10000);
+// The colour of the result the race window shows once its race has ended, or none when it shows
+// none within the timeout.
+QColor waitForResult(WindowId window, int timeoutMs);
 // The id of the process that owns the window, as it says itself (_NET_WM_PID), or nothing.
 QByteArray windowProcess(WindowId window);
 // Clicks at a point of the window, and returns once the server has the click.

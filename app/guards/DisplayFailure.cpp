@@ -1,18 +1,31 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DisplayFailure.h"
 
+#include "DisplayNames.h"
+#include "FailureLine.h"
 #include "WaylandConnectionLoss.h"
 
-#include <QStringList>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {
 
 DisplayFailure *watching = nullptr;
+
+// What the line says when QT_QPA_PLATFORM names a platform Qt does not have.
+QString platformMessage(const QString &platform)
+{
+    return QStringLiteral("Qt has no platform \"%1\" (QT_QPA_PLATFORM); the game runs on \"xcb\" "
+                          "(X11) or \"wayland\"")
+        .arg(platform);
+}
+
+// Qt's words for a platform plugin it has not got, as against one that is there but found no
+// display.
+bool isMissingPlatform(const QString &heldText)
+{
+    return heldText.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+}
 
 } // namespace
 
@@ -33,30 +46,11 @@ DisplayFailure::~DisplayFailure()
 
 QString DisplayFailure::message(const QString &x11Display, const QString &waylandDisplay)
 {
-    QStringList names;
-    for (const QString &name : { waylandDisplay, x11Display }) {
-        if (!name.isEmpty())
-            names << QLatin1Char('"') + name + QLatin1Char('"');
-    }
+    const QString names = DisplayNames::quoted(x11Display, waylandDisplay);
     const QString tried = names.isEmpty()
         ? QStringLiteral("a display: neither DISPLAY nor WAYLAND_DISPLAY names one")
-        : QStringLiteral("the display ") + names.join(QStringLiteral(" or "));
-    return QStringLiteral("futam: could not open %1; the game needs an X11 or Wayland desktop")
-        .arg(tried);
-}
-
-QString DisplayFailure::platformMessage(const QString &platform)
-{
-    return QStringLiteral("futam: Qt has no platform \"%1\" (QT_QPA_PLATFORM); the game runs "
-                          "on \"xcb\" (X11) or \"wayland\"")
-        .arg(platform);
-}
-
-bool DisplayFailure::isMissingPlatform(const QString &heldText)
-{
-    // Qt's words for a platform plugin it has not got, as against one that
-    // is there but found no display.
-    return heldText.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+        : QStringLiteral("the display ") + names;
+    return QStringLiteral("could not open %1; the game needs an X11 or Wayland desktop").arg(tried);
 }
 
 void DisplayFailure::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -77,12 +71,7 @@ void DisplayFailure::handle(QtMsgType type, const QMessageLogContext &context, c
     const bool noSuchPlatform
         = std::any_of(watching->m_held.cbegin(), watching->m_held.cend(),
                       [](const HeldMessage &held) { return isMissingPlatform(held.text); });
-    const QByteArray line
-        = (noSuchPlatform
-               ? platformMessage(qEnvironmentVariable("QT_QPA_PLATFORM"))
-               : message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")))
-              .toLocal8Bit();
-    std::fprintf(stderr, "%s\n", line.constData());
-    std::fflush(stderr);
-    std::_Exit(ExitCode);
+    FailureLine::sayAndEnd(noSuchPlatform ? platformMessage(qEnvironmentVariable("QT_QPA_PLATFORM"))
+                                          : message(qEnvironmentVariable("DISPLAY"),
+                                                    qEnvironmentVariable("WAYLAND_DISPLAY")));
 }

@@ -10,24 +10,19 @@
 // only by aborting, with a core and the advice to reinstall. While one of these
 // lives, that failure prints one line instead, naming the display and what the
 // game needs (or the platform, when QT_QPA_PLATFORM names one Qt has not got), and ends the program
-// with ExitCode: a game that never started has not succeeded. Qt's other messages from that time
-// are held back and passed on when the application has been built, but for a lost Wayland
+// with a failure code: a game that never started has not succeeded. Qt's other messages from that
+// time are held back and passed on when the application has been built, but for a lost Wayland
 // compositor's, after which Qt ends the program at once.
 class DisplayFailure
 {
 public:
-    static constexpr int ExitCode = 1;
-
     DisplayFailure();
     ~DisplayFailure();
     DisplayFailure(const DisplayFailure &) = delete;
     DisplayFailure &operator=(const DisplayFailure &) = delete;
 
-    // The line shown, for the displays named by the environment.
+    // What the line says, for the displays named by the environment.
     static QString message(const QString &x11Display, const QString &waylandDisplay);
-    // The line shown when QT_QPA_PLATFORM names a platform Qt does not have.
-    static QString platformMessage(const QString &platform);
-    static bool isMissingPlatform(const QString &heldText);
 
 private:
     struct HeldMessage

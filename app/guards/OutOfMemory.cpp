@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "OutOfMemory.h"
 
+#include "FailureLine.h"
+
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
-
-#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,6 +16,8 @@
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+// Made when the guard is installed: at the end there may be no memory to make it.
+QByteArray outOfMemoryLine;
 
 // Qt's own words where it carries on without the memory it asked for (12 is
 // ENOMEM): with no image for the window or no thread for a painting helper, it would paint
@@ -38,18 +38,14 @@ void watch(QtMsgType type, const QMessageLogContext &context, const QString &tex
 
 } // namespace
 
-const char *const OutOfMemory::Message = "futam: out of memory; the game cannot go on\n";
-
 void OutOfMemory::exit()
 {
-    // No allocation from here on: write() rather than stdio.
-    const ssize_t written = ::write(STDERR_FILENO, Message, std::strlen(Message));
-    static_cast<void>(written);
-    std::_Exit(ExitCode);
+    FailureLine::end(outOfMemoryLine);
 }
 
 void OutOfMemory::install()
 {
+    outOfMemoryLine = FailureLine::line(QStringLiteral("out of memory; the game cannot go on"));
 #ifdef __GLIBC__
     // glibc gives each new thread a malloc arena of its own, reserving 64 MB of address space
     // apiece. Under an address-space limit those reserves, not what the game uses, run it out,

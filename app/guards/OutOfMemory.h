@@ -3,11 +3,8 @@
 
 // With its memory or address space used up (ulimit -v), the game can neither
 // go on nor show a message box, which itself needs memory: a failed allocation
-// ends it with one line and ExitCode instead of a crash or an abort.
+// ends it with one line and a failure code instead of a crash or an abort.
 namespace OutOfMemory {
-
-constexpr int ExitCode = 1;
-extern const char *const Message;
 
 // Makes every failed allocation through new, any std::bad_alloc that no
 // handler takes, and Qt's warnings that it went on without memory it needed,

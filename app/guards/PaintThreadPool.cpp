@@ -14,7 +14,7 @@ void PaintThreadPool::keepQtPaintingOnOneThread()
     qputenv("QT_NO_GUI_THREADPOOL", "1");
 }
 
-void PaintThreadPool::prepare(int timeoutMs)
+void PaintThreadPool::holdToOneThread(int timeoutMs)
 {
     QThreadPool *pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);

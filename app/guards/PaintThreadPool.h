@@ -19,6 +19,6 @@ void keepQtPaintingOnOneThread();
 
 // Call it once the application is built. Where the helper cannot be started, the game ends as
 // with a failed allocation (OutOfMemory).
-void prepare(int timeoutMs = TimeoutMs);
+void holdToOneThread(int timeoutMs = TimeoutMs);
 
 } // namespace PaintThreadPool

@@ -13,7 +13,6 @@ class QWidget;
 // warnings; the game ends with one line instead.
 namespace ScreenCheck {
 
-constexpr int ExitCode = 1;
 // Below it Qt misplaces the controls and leaves parts of the window unpainted.
 constexpr double SmallestScale = 1;
 // So that the window and its pictures take the memory of a few screens at most.

@@ -18,7 +18,7 @@ StartupGuards::StartupGuards()
     PaintThreadPool::keepQtPaintingOnOneThread();
     // What the X11 and freedesktop session around the game needs; Windows has none of it.
 #ifndef _WIN32
-    StartupEnvironment::prepare();
+    StartupEnvironment::setRightOrEnd();
     m_runtimeFolder.emplace();
 #endif
     m_noDisplay.emplace();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "WaylandConnectionLoss.h"
 
+#include "FailureLine.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -19,7 +21,7 @@ void watch(QtMsgType type, const QMessageLogContext &context, const QString &tex
         static std::mutex first;
         first.lock();
         previousHandler(type, context, text);
-        std::_Exit(WaylandConnectionLoss::ExitCode);
+        std::_Exit(FailureLine::ExitCode);
     }
     previousHandler(type, context, text);
 }

@@ -6,10 +6,8 @@ class QString;
 // When the Wayland compositor dies, Qt says so and ends the program; but each of its threads that
 // reads from the compositor can find the connection gone, and two of them could both say it
 // before either ended the program. From install() on, the first one says it, once, and ends the
-// program with ExitCode, Qt's own code for it on Qt 6.4; any other waits for that end.
+// program with exit code 1, Qt's own code for it on Qt 6.4; any other waits for that end.
 namespace WaylandConnectionLoss {
-
-constexpr int ExitCode = 1;
 
 // Whether Qt ends the program after this warning of its: it goes on after a broken connection
 // only when it has been told to connect again (QT_WAYLAND_RECONNECT, Qt 6.6 and later).

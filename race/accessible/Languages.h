@@ -5,18 +5,26 @@
 #include <QString>
 
 // The language each text is in, as screen readers are told it, so that they read it with the
-// right voice: the game speaks Hungarian, the window's title and its two buttons are English, and
-// what the window tells screen readers alone is in the language it is translated to.
+// right voice, and as the help's translation is chosen by: the game speaks Hungarian, the
+// window's title and its two buttons are English, and what the window tells screen readers alone
+// is in the language it is translated to.
 namespace Languages {
 
+// The game's own language: of the window's texts, and of the sources' texts that are translated.
 inline QString game()
 {
     return QStringLiteral("hu");
 }
 
-inline QString captions()
+// The window's title and button captions, and the translation for a desktop that speaks neither.
+inline QString english()
 {
     return QStringLiteral("en");
+}
+
+inline QString captions()
+{
+    return english();
 }
 
 inline QString accessibleTexts()

@@ -3,9 +3,11 @@
 
 #include <QAccessibleInterface>
 
-// The text interface of a control whose text a screen reader reads but cannot select, edit or
-// scroll: no selection, the cursor at its start, no character boxes unless the control measures
-// them. The control gives its whole text and its runs of attributes.
+// What a screen reader is told, not a control: the text interface that the accessible
+// interfaces of the window, its labels and buttons and the notices share, of a control whose text a
+// screen reader reads but cannot select, edit or scroll: no selection, the cursor at its start, no
+// character boxes unless the control measures them. The control gives its whole text and its runs
+// of attributes.
 class ReadOnlyTextInterface : public QAccessibleTextInterface
 {
 public:

@@ -3,7 +3,8 @@
 
 #include <QLineEdit>
 
-// A one-line display the player cannot type into. Its text is not selected
+// The stake box, a control: a one-line display the player cannot type into (what screen readers
+// are told of it is AccessibleReadOnlyEdit's). Its text is not selected
 // when focus arrives, so it does not light up when focus moves on from a
 // button that the game has just disabled. Its focus is drawn as the classic
 // dotted rectangle, once the player has used the keyboard (setFocusCueShown()).

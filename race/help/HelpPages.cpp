@@ -102,7 +102,7 @@ HelpPages::HelpPages(QWidget *parent) : QTabWidget(parent)
     addTab(about, tr("Névjegy"));
 }
 
-void HelpPages::prepare(QWidget *window)
+void HelpPages::buildAhead(QWidget *window)
 {
     // Prepared already, or shown already by an F1 that came first.
     if (window->findChild<HelpPages *>())

@@ -16,7 +16,7 @@ public:
 
     // Builds the pages for this window ahead, hidden, laid out and drawn once, so that showing the
     // help later costs no more than a window: the first F1 in a race keeps the race's time.
-    static void prepare(QWidget *window);
+    static void buildAhead(QWidget *window);
     // The pages prepared for this window, or new ones when none were.
     static HelpPages *take(QWidget *window);
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Translation.h"
 
+#include "Languages.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
 namespace {
 
-const QString Hungarian = QStringLiteral("hu");
-const QString Fallback = QStringLiteral("en");
+const QString Hungarian = Languages::game();
+const QString Fallback = Languages::english();
 
 QString fileOf(const QString &language)
 {

@@ -26,27 +26,20 @@ void useCrispStyle()
     QApplication::setPalette(ClassicPalette::palette());
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
-// A display of 256 colours or fewer gets the pictures in a palette of the game's own.
-JpegPicture::ColourOutput colourOutputForTheDisplay()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const bool fewColours = screen && screen->depth() <= 8;
-    return fewColours ? JpegPicture::ColourOutput::Palette
-                      : JpegPicture::ColourOutput::TrueColour32;
-}
-
 void setUp()
 {
     EmbeddedFonts::load();
     QApplication::setFont(GameSetup::windowFont());
     AccessibleControls::install();
     useCrispStyle();
-    chosenColourOutput = colourOutputForTheDisplay();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen)
+        chosenColourOutput = GameSetup::colourOutputForDepth(screen->depth());
 }
 
 } // namespace
 
-void GameSetup::prepare()
+void GameSetup::setUpProcess()
 {
     static bool done = false;
     if (done)
@@ -69,6 +62,13 @@ QFont GameSetup::desktopFont()
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
+}
+
+JpegPicture::ColourOutput GameSetup::colourOutputForDepth(int bitsPerPixel)
+{
+    // A display of 256 colours or fewer gets the pictures in a palette of the game's own.
+    return bitsPerPixel <= 8 ? JpegPicture::ColourOutput::Palette
+                             : JpegPicture::ColourOutput::TrueColour32;
 }
 
 JpegPicture::ColourOutput GameSetup::colourOutput()

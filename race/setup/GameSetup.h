@@ -13,7 +13,7 @@ namespace GameSetup {
 
 // Needs the QApplication. The game's application object calls it before it builds the window, a
 // test before its first window; later calls find it all done.
-void prepare();
+void setUpProcess();
 
 // The race window's own font, Tahoma at 11 pixels without smoothing, as its description gives
 // it, in the built-in face that stands in for Tahoma, and so the application's: a control that
@@ -24,7 +24,9 @@ QFont windowFont();
 // rather than the game's: the help and the message boxes.
 QFont desktopFont();
 
-// How the window's colour pictures are decoded, as prepare() chose it from the display.
+// How the window's colour pictures are decoded, as setUpProcess() chose it from the display.
 JpegPicture::ColourOutput colourOutput();
+// The colour output for a display of this depth.
+JpegPicture::ColourOutput colourOutputForDepth(int bitsPerPixel);
 
 } // namespace GameSetup

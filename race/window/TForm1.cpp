@@ -326,6 +326,7 @@ void TForm1::Timer1Timer()
             WinLane = number;
         Timer1.stop();
         m_ui->BitBtn2->setEnabled(true);
+        // The tie rule: of the racers past their lines on one tick, only the upper lane's counts.
         break;
     }
 

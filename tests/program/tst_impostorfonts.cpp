@@ -54,15 +54,6 @@ bool drawn(const QImage &shot)
     return shot.size() == WindowSize && shot.pixelColor(FinishLine) == White;
 }
 
-QColor resultColour(const QImage &shot)
-{
-    for (const QColor colour : { Won, Lost }) {
-        if (countColour(shot, ResultArea, colour) > 20)
-            return colour;
-    }
-    return {};
-}
-
 bool writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);

@@ -91,16 +91,6 @@ TicksAroundHelp ticksAroundFirstHelp(WindowId window)
     return ticks;
 }
 
-// The colour of the result beside the animals, or none while there is no result.
-QColor resultColour(const QImage &shot)
-{
-    for (const QColor colour : { Won, Lost }) {
-        if (countColour(shot, ResultArea, colour) > 20)
-            return colour;
-    }
-    return {};
-}
-
 } // namespace
 
 class TestRealProgram : public QObject
@@ -392,13 +382,10 @@ WindowId TestRealProgram::findHelp(int timeoutMs) const
 
 QColor TestRealProgram::waitForResult()
 {
-    const auto shot = X11Session::waitForScreenshot(
-        window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 15000);
-    if (!shot) {
+    const QColor result = X11Session::waitForResult(window, 15000);
+    if (!result.isValid())
         QTest::qFail("the race did not end with a result", __FILE__, __LINE__);
-        return {};
-    }
-    return resultColour(*shot);
+    return result;
 }
 
 bool TestRealProgram::newGameEnabled() const

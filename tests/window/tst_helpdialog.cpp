@@ -499,7 +499,7 @@ void TestHelpDialog::opensWithF1AndLeavesTheRaceWindowAsItWas()
 void TestHelpDialog::preparedPagesAreTheOnesShown()
 {
     RaceWindowDriver game;
-    HelpPages::prepare(game.form.get());
+    HelpPages::buildAhead(game.form.get());
     const auto *prepared = game.form->findChild<HelpPages *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(prepared);
     QVERIFY(prepared->isWindow());
@@ -515,7 +515,7 @@ void TestHelpDialog::preparedPagesAreTheOnesShown()
     QCOMPARE(game.form->findChildren<HelpPages *>().size(), 1);
     QCOMPARE(game.form->grab().toImage(), before);
     // Nothing more to prepare once the help is there.
-    HelpPages::prepare(game.form.get());
+    HelpPages::buildAhead(game.form.get());
     QCOMPARE(game.form->findChildren<HelpPages *>().size(), 1);
 }
 

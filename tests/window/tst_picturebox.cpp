@@ -58,6 +58,8 @@ private slots:
     void finishLineIsPaintedOverARacerOnIt();
     void brokenPictureLeavesItsBoxEmptyAndIsReportedOnce();
     void colourOutputSetAfterThePictureReachesItsDecode();
+    void colourOutputFollowsTheDisplaysDepth_data();
+    void colourOutputFollowsTheDisplaysDepth();
 };
 
 void TestPictureBox::buildingTheWindowDecodesNothing()
@@ -187,6 +189,31 @@ void TestPictureBox::brokenPictureLeavesItsBoxEmptyAndIsReportedOnce()
 
 // The window's description sets the picture before the window sets the colour output chosen for
 // the display; a box must still decode and paint with that output.
+void TestPictureBox::colourOutputFollowsTheDisplaysDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("palette");
+
+    // The pictures' own palette on displays of 8 bits or fewer, true colour above.
+    QTest::newRow("1 bit") << 1 << true;
+    QTest::newRow("4 bits") << 4 << true;
+    QTest::newRow("8 bits") << 8 << true;
+    QTest::newRow("15 bits") << 15 << false;
+    QTest::newRow("16 bits") << 16 << false;
+    QTest::newRow("24 bits") << 24 << false;
+    QTest::newRow("32 bits") << 32 << false;
+}
+
+void TestPictureBox::colourOutputFollowsTheDisplaysDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, palette);
+
+    QCOMPARE(GameSetup::colourOutputForDepth(depth),
+             palette ? JpegPicture::ColourOutput::Palette
+                     : JpegPicture::ColourOutput::TrueColour32);
+}
+
 void TestPictureBox::colourOutputSetAfterThePictureReachesItsDecode()
 {
     const QString resource = QStringLiteral(":/pictures/jaguar.jpg");
@@ -210,7 +237,7 @@ void TestPictureBox::colourOutputSetAfterThePictureReachesItsDecode()
 int main(int argc, char *argv[])
 {
     RecordingApplication application(argc, argv);
-    GameSetup::prepare();
+    GameSetup::setUpProcess();
     TestPictureBox test;
     return QTest::qExec(&test, argc, argv);
 }

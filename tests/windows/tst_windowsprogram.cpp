@@ -28,15 +28,6 @@ const int WonTextWidth = 100;
 const int LostTextWidth = 124;
 const int TextWidthTolerance = 3;
 
-QColor resultColour(const QImage &shot)
-{
-    for (const QColor colour : { Won, Lost }) {
-        if (countColour(shot, ResultArea, colour) > 20)
-            return colour;
-    }
-    return {};
-}
-
 int colourWidth(const QImage &shot, QRect area, QColor colour)
 {
     int left = area.right() + 1;
@@ -247,13 +238,10 @@ void TestWindowsProgram::startRace()
 
 QColor TestWindowsProgram::waitForResult()
 {
-    const auto shot = X11Session::waitForScreenshot(
-        window, [](const QImage &shot) { return resultColour(shot).isValid(); }, 60000);
-    if (!shot) {
+    const QColor result = X11Session::waitForResult(window, 60000);
+    if (!result.isValid())
         QTest::qFail("the race did not end with a result", __FILE__, __LINE__);
-        return {};
-    }
-    return resultColour(*shot);
+    return result;
 }
 
 // The result's text by its colour and width, and the balance beside it in the same colour:

@@ -24,7 +24,7 @@ class RaceWindowDriver
 public:
     RaceWindowDriver()
     {
-        GameSetup::prepare();
+        GameSetup::setUpProcess();
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
         form = std::make_unique<TForm1>(std::move(scripted));

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "AccessibilityBusCheck.h"
 
+#include "FailureLine.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
 
 #include <dbus/dbus.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -136,8 +137,7 @@ QByteArray a11yBusAddress(DBusConnection *session, const QDeadlineTimer &deadlin
 
 QString AccessibilityBusCheck::message(const QString &silentBus)
 {
-    return QStringLiteral("futam: the %1 does not answer; the screen reader link is off")
-        .arg(silentBus);
+    return QStringLiteral("the %1 does not answer; the screen reader link is off").arg(silentBus);
 }
 
 QString AccessibilityBusCheck::run(int timeoutMs)
@@ -172,7 +172,6 @@ QString AccessibilityBusCheck::run(int timeoutMs)
     // Without a session bus Qt's link gives up before it looks for any other.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    std::fprintf(stderr, "%s\n", message(silent).toLocal8Bit().constData());
-    std::fflush(stderr);
+    FailureLine::say(message(silent));
     return silent;
 }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DisplayTimeout.h"
 
+#include "DisplayNames.h"
+#include "FailureLine.h"
+
 #include <QByteArray>
-#include <QStringList>
 
 #include <csignal>
-#include <cstdlib>
-
-#include <unistd.h>
 
 namespace {
 
@@ -17,18 +16,15 @@ struct sigaction previousAction = {};
 
 void expired(int)
 {
-    const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
-    static_cast<void>(written);
-    std::_Exit(DisplayTimeout::ExitCode);
+    FailureLine::end(line);
 }
 
 } // namespace
 
 DisplayTimeout::DisplayTimeout()
 {
-    line = message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))
-               .toLocal8Bit()
-        + '\n';
+    line = FailureLine::line(
+        message(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")));
     struct sigaction action = {};
     action.sa_handler = expired;
     sigemptyset(&action.sa_mask);
@@ -45,15 +41,8 @@ DisplayTimeout::~DisplayTimeout()
 
 QString DisplayTimeout::message(const QString &x11Display, const QString &waylandDisplay)
 {
-    QStringList names;
-    for (const QString &name : { waylandDisplay, x11Display }) {
-        if (!name.isEmpty())
-            names << QLatin1Char('"') + name + QLatin1Char('"');
-    }
-    const QString display = names.isEmpty()
-        ? QStringLiteral("the display")
-        : QStringLiteral("the display ") + names.join(QStringLiteral(" or "));
-    return QStringLiteral("futam: %1 did not answer within %2 seconds")
-        .arg(display)
-        .arg(TimeoutSeconds);
+    const QString names = DisplayNames::quoted(x11Display, waylandDisplay);
+    const QString display
+        = names.isEmpty() ? QStringLiteral("the display") : QStringLiteral("the display ") + names;
+    return QStringLiteral("%1 did not answer within %2 seconds").arg(display).arg(TimeoutSeconds);
 }

@@ -6,11 +6,10 @@
 // A display server that takes the connection and never answers (a stopped X
 // server) keeps Qt waiting for good while the application is built. While one
 // of these lives, a display that has not answered within TimeoutSeconds ends
-// the program with one line and ExitCode.
+// the program with one line and a failure code.
 class DisplayTimeout
 {
 public:
-    static constexpr int ExitCode = 1;
     static constexpr unsigned TimeoutSeconds = 15;
 
     DisplayTimeout();
@@ -18,5 +17,6 @@ public:
     DisplayTimeout(const DisplayTimeout &) = delete;
     DisplayTimeout &operator=(const DisplayTimeout &) = delete;
 
+    // What the line says, for the displays named by the environment.
     static QString message(const QString &x11Display, const QString &waylandDisplay);
 };

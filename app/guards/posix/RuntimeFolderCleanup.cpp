@@ -7,7 +7,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
-QStringList RuntimeFolderCleanup::qtRuntimeFolders()
+namespace {
+
+// The folders Qt may make as the runtime folder: the named one, and the one it falls back to when
+// it cannot make that.
+QStringList qtRuntimeFolders()
 {
     QStringList folders;
     const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -18,6 +22,8 @@ QStringList RuntimeFolderCleanup::qtRuntimeFolders()
     folders << QDir::tempPath() + QStringLiteral("/runtime-") + name;
     return folders;
 }
+
+} // namespace
 
 RuntimeFolderCleanup::RuntimeFolderCleanup()
 {

@@ -16,10 +16,6 @@ public:
     RuntimeFolderCleanup(const RuntimeFolderCleanup &) = delete;
     RuntimeFolderCleanup &operator=(const RuntimeFolderCleanup &) = delete;
 
-    // The folders Qt may make as the runtime folder: the named one, and the
-    // one it falls back to when it cannot make that.
-    static QStringList qtRuntimeFolders();
-
 private:
     // The folders that do not exist yet, innermost first.
     QStringList m_missing;

@@ -7,16 +7,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool SessionBus::isUsableUserBus(const QString &path)
+namespace {
+
+// Whether libdbus would connect to the bus at this path of the user's runtime folder rather than
+// look further: only to a socket of the user's own, not followed through a link; anything else it
+// passes over and starts a bus instead.
+bool isUsableUserBus(const QString &path)
 {
-    // libdbus takes the runtime folder's bus only when it is a socket of the
-    // user's own, not followed through a link; anything else it passes over
-    // and starts a bus instead.
     struct stat status = {};
     if (lstat(QFile::encodeName(path).constData(), &status) != 0)
         return false;
     return status.st_uid == getuid() && S_ISSOCK(status.st_mode);
 }
+
+} // namespace
 
 void SessionBus::forbidAutolaunch()
 {

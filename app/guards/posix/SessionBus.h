@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-class QString;
-
 // The game talks on the session bus only to screen readers, which live on the
 // desktop's own bus. Asked for a session bus where there is none (a bare X
 // server, ssh -X, a kiosk), libdbus would start one of its own through the X
@@ -14,8 +12,5 @@ namespace SessionBus {
 // points libdbus at none, so that it starts nothing and writes nothing.
 // Call it before the application is built.
 void forbidAutolaunch();
-// Whether libdbus would connect to the bus at this path of the user's
-// runtime folder rather than look further.
-bool isUsableUserBus(const QString &path);
 
 } // namespace SessionBus

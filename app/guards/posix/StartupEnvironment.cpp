@@ -2,26 +2,18 @@
 #include "StartupEnvironment.h"
 
 #include "AccessibilityBusCheck.h"
+#include "FailureLine.h"
 #include "SessionBus.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include <sys/resource.h>
 
 namespace {
 
-[[noreturn]] void fail(const QString &problem)
-{
-    std::fprintf(stderr, "futam: %s\n", problem.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::exit(StartupEnvironment::ExitCode);
-}
-
-} // namespace
-
-QString StartupEnvironment::scaleFactorProblem(const QString &scaleFactor)
+// Why the game cannot start with this scale or descriptor limit, or empty when it can; the limit
+// may be raised.
+QString scaleFactorProblem(const QString &scaleFactor)
 {
     bool isNumber = false;
     const double factor = scaleFactor.toDouble(&isNumber);
@@ -33,9 +25,10 @@ QString StartupEnvironment::scaleFactorProblem(const QString &scaleFactor)
         .arg(scaleFactor);
 }
 
-QString StartupEnvironment::fileDescriptorProblem()
+QString fileDescriptorProblem()
 {
     rlimit limit = {};
+    using StartupEnvironment::FileDescriptorsNeeded;
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= rlim_t(FileDescriptorsNeeded))
         return {};
     // GLib ends the program with a trap and a core when it cannot make a pipe.
@@ -49,14 +42,16 @@ QString StartupEnvironment::fileDescriptorProblem()
         .arg(FileDescriptorsNeeded);
 }
 
-void StartupEnvironment::prepare()
+} // namespace
+
+void StartupEnvironment::setRightOrEnd()
 {
     if (const QString problem = fileDescriptorProblem(); !problem.isEmpty())
-        fail(problem);
+        FailureLine::sayAndEnd(problem);
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         if (const QString problem = scaleFactorProblem(qEnvironmentVariable("QT_SCALE_FACTOR"));
             !problem.isEmpty())
-            fail(problem);
+            FailureLine::sayAndEnd(problem);
     }
     // The game has nothing to save or restore for a session; Qt would otherwise connect to
     // the session manager as the application is built, and wait for it without a time-out.

@@ -4,6 +4,7 @@
 // uses, an entry in Installed apps with what Windows reads there and one Start menu shortcut,
 // which starts the game; and a silent uninstall leaves no file, shortcut or registry key that
 // was not there before.
+#include "WindowsInstall.h"
 #include "WinePrefix.h"
 #include "X11Session.h"
 #include "XvfbServer.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-const QString InstallDir = QStringLiteral("Program Files/Futam");
-const QString Shortcut
-    = QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Futam/Futam.lnk");
-const QString UninstallKey
-    = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Futam");
+using WindowsInstall::InstallDir;
+using WindowsInstall::Shortcut;
+using WindowsInstall::UninstallKey;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // changed nothing; cancelling a reinstall on any page leaves the game as it was, and it still
 // starts; an uninstall while the game runs removes nothing.
 #include "ChildProcess.h"
+#include "WindowsInstall.h"
 #include "WinePrefix.h"
 #include "X11Session.h"
 #include "XvfbServer.h"
@@ -21,11 +22,9 @@
 
 namespace {
 
-const QString InstallDir = QStringLiteral("Program Files/Futam");
-const QString Shortcut
-    = QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Futam/Futam.lnk");
-const QString UninstallKey
-    = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Futam");
+using WindowsInstall::InstallDir;
+using WindowsInstall::Shortcut;
+using WindowsInstall::UninstallKey;
 const QString Uninstaller = QStringLiteral("C:\\Program Files\\Futam\\Uninstall.exe");
 // Put at the end of every installed file, so that a file the installer wrote is told from the
 // one it found; Windows and the game read nothing there.

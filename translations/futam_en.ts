@@ -109,8 +109,8 @@
         <translation>Choose an animal first.</translation>
     </message>
     <message>
-        <source>A futam végén nyílik meg.</source>
-        <translation>This opens when the race ends.</translation>
+        <source>A futam végén nyomható meg.</source>
+        <translation>This can be pressed when the race ends.</translation>
     </message>
 </context>
 </TS>

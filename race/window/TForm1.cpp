@@ -388,6 +388,6 @@ void TForm1::describeLocks()
     describe(m_ui->BitBtn1, start);
 
     describe(m_ui->BitBtn2,
-             m_ui->BitBtn2->isEnabled() ? QString() : tr("A futam végén nyílik meg."));
+             m_ui->BitBtn2->isEnabled() ? QString() : tr("A futam végén nyomható meg."));
     describe(m_ui->UpDown1, stakeOpen ? QString() : afterRace);
 }

@@ -307,7 +307,7 @@ void TestScreenReaderTexts::lockedControlSaysWhatOpensIt_data()
     };
     const QString stakeFirst = QStringLiteral("Előbb állítsd be a tétet.");
     const QString afterRace = QStringLiteral("A futam után a New Game gomb nyitja meg újra.");
-    const QString raceEnd = QStringLiteral("A futam végén nyílik meg.");
+    const QString raceEnd = QStringLiteral("A futam végén nyomható meg.");
 
     QTest::newRow("fresh: racers") << fresh << "RadioButton1" << stakeFirst;
     QTest::newRow("fresh: their box") << fresh << "GroupBox1" << stakeFirst;

@@ -149,9 +149,11 @@ void TestImpostorFonts::windowIsTheSame()
 
     if (state != State::AfterARace) {
         const auto without = window(false, state);
-        QVERIFY(without);
+        if (!without)
+            QFAIL("the window without the impostors was not shown");
         const auto with = window(true, state);
-        QVERIFY(with);
+        if (!with)
+            QFAIL("the window with the impostors was not shown");
         compare(*without, *with, false);
         return;
     }
@@ -163,7 +165,8 @@ void TestImpostorFonts::windowIsTheSame()
     for (int round = 0; round < Rounds; ++round) {
         for (auto *shots : { &without, &with }) {
             const auto shot = window(shots == &with, state);
-            QVERIFY(shot);
+            if (!shot)
+                QFAIL("the window was not shown");
             shots->emplace(resultColour(*shot).rgb(), *shot);
         }
         for (const auto &[colour, shot] : without) {

@@ -290,7 +290,8 @@ void TestScreenReaderTexts::lockedControlSaysWhatOpensIt_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("description");
 
-    const Stage fresh = [](RaceWindowDriver &) {};
+    // The window as it opens: nothing done to it.
+    const Stage fresh = nullptr;
     const Stage staked = [](RaceWindowDriver &game) { game.clickUp(); };
     const Stage chosen = [](RaceWindowDriver &game) {
         game.clickUp();
@@ -349,7 +350,8 @@ void TestScreenReaderTexts::lockedControlSaysWhatOpensIt()
     QFETCH(QString, description);
 
     RaceWindowDriver game;
-    stage(game);
+    if (stage)
+        stage(game);
     QWidget *widget = game.control<QWidget>(qPrintable(control));
     QCOMPARE(widget->isEnabled(), description.isEmpty());
     QCOMPARE(accessibleOf(widget)->text(QAccessible::Description), description);

@@ -79,7 +79,8 @@ void CrispBevelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     // Qt's Windows look waits for the keyboard only on Windows, and there only where the desktop
     // hides keyboard cues, as it does unless told otherwise.
     if (element == PE_FrameFocusRect && !(option->state & State_KeyboardFocusChange) && widget
-        && widget->window()->property(KeyboardCues).toBool())
+        && widget->window()->property(KeyboardCues).toBool()
+        && !widget->window()->property(KeyboardUsed).toBool())
         return;
     if (!isBevel(element) || !scalesByWholePixels(painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);

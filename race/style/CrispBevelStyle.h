@@ -10,15 +10,18 @@
 // at scale 1 and each pixel is blown up to a square, so a 1 px line becomes a
 // 2 px one. Text, arrows and round indicators still draw at full resolution.
 // It also keeps the classic desktop's keyboard cues where a window asks for them: there a focus
-// rectangle shows only once the keyboard has been used in the window (Qt::WA_KeyboardFocusChange),
-// and a click that moves the focus does not show it.
+// rectangle shows only once the keyboard has been used in the window, which the window says in
+// KeyboardUsed, and a click that moves the focus neither shows it nor hides it again. Qt's own
+// sign of it, Qt::WA_KeyboardFocusChange, is taken back by a click from Qt 6.11 on.
 class CrispBevelStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    // The property a window sets to true to ask for the classic keyboard cues.
+    // The property a window sets to true to ask for the classic keyboard cues, and the one it
+    // sets to true once the keyboard has been used in it.
     static constexpr char KeyboardCues[] = "classicKeyboardCues";
+    static constexpr char KeyboardUsed[] = "classicKeyboardUsed";
 
     explicit CrispBevelStyle(QStyle *base);
 

@@ -235,7 +235,8 @@ void TForm1::chooseNeighbour(int lane, int direction)
 // to a player who uses the keyboard; until then the window is as it always was, clicks included.
 void TForm1::showFocusCues()
 {
-    if (!testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (!property(CrispBevelStyle::KeyboardUsed).toBool()) {
+        setProperty(CrispBevelStyle::KeyboardUsed, true);
         setAttribute(Qt::WA_KeyboardFocusChange);
         if (QWidget *focused = focusWidget())
             focused->update();

@@ -6,6 +6,7 @@
 #include "LicenceDialog.h"
 #include "Version.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -104,8 +105,10 @@ HelpPages::HelpPages(QWidget *parent) : QTabWidget(parent)
 
 void HelpPages::buildAhead(QWidget *window)
 {
-    // Prepared already, or shown already by an F1 that came first.
-    if (window->findChild<HelpPages *>())
+    // Prepared already, or shown already by an F1 that came first. With a screen reader
+    // listening, pages made ahead would tell it of a tab chosen in a window it cannot see (Orca 48
+    // says "Szabályok page tab" as the game starts): the help is then made when F1 asks for it.
+    if (window->findChild<HelpPages *>() || QAccessible::isActive())
         return;
     auto *pages = new HelpPages(window);
     pages->setObjectName(QLatin1String(PreparedName));

@@ -244,9 +244,11 @@ void TestHostileDesktop::playsOrNamesTheCause_data()
             << "" << QStringList { noBus, setting } << QString() << Outcome::Fails
             << tooLarge.arg(QString::number(QByteArray(factor).toDouble()), setting);
     }
+    // Qt 6.8 and later pass over a screen factor this small: the window then shows at a scale
+    // the game takes, and plays.
     QTest::newRow("screen scale 0.0001")
         << "" << QStringList { noBus, QStringLiteral("QT_SCREEN_SCALE_FACTORS=0.0001") }
-        << QString() << Outcome::Fails
+        << QString() << Outcome::PlaysOrFails
         << tooSmall.arg(QStringLiteral("0.0001"), QStringLiteral("QT_SCREEN_SCALE_FACTORS=0.0001"));
     QTest::newRow("screen scale 50")
         << "" << QStringList { noBus, QStringLiteral("QT_SCREEN_SCALE_FACTORS=50") } << QString()

@@ -66,12 +66,17 @@ QStringList notice(const QVersionNumber &orca, const QString &text)
 QStringList lockedControl(const QVersionNumber &orca, QStringList presented,
                           const QString &description)
 {
-    const QString state
-        = orca >= RewordedOrca ? QStringLiteral("(grayed|unavailable)") : QStringLiteral("grayed");
     QString &last = presented.last();
     if (last.endsWith(QStringLiteral("\\.?")))
         last.chop(3);
-    last += QLatin1Char(' ') + state + QStringLiteral("\\.?");
+    // Orca 48 reads a control in flat review by its name and role alone, with no state and no
+    // description; what the description says is checked through Qt's interfaces
+    // (tst_screenreadertexts).
+    if (orca >= RewordedOrca) {
+        last += QStringLiteral("( (grayed|unavailable))?\\.?");
+        return presented;
+    }
+    last += QStringLiteral(" grayed\\.?");
     return presented << description + QStringLiteral("\\.?");
 }
 

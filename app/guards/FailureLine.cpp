@@ -5,6 +5,17 @@
 
 #include <unistd.h>
 
+namespace {
+
+// write() rather than stdio: it allocates nothing.
+void write(const QByteArray &line)
+{
+    const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    static_cast<void>(written);
+}
+
+} // namespace
+
 QByteArray FailureLine::line(const QString &cause)
 {
     return "futam: " + cause.toLocal8Bit() + '\n';
@@ -12,15 +23,12 @@ QByteArray FailureLine::line(const QString &cause)
 
 void FailureLine::say(const QString &cause)
 {
-    const QByteArray text = line(cause);
-    const ssize_t written = ::write(STDERR_FILENO, text.constData(), size_t(text.size()));
-    static_cast<void>(written);
+    write(line(cause));
 }
 
 void FailureLine::end(const QByteArray &line)
 {
-    const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
-    static_cast<void>(written);
+    write(line);
     std::_Exit(ExitCode);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ScreenCheck.h"
 
+#include "GameSetup.h"
+
 #ifndef _WIN32
 #include "X11Display.h"
 #endif
@@ -135,8 +137,9 @@ QString ScreenCheck::problem(const QWidget &window)
     QScreen *screen = window.screen();
     if (!screen)
         return {};
-    constexpr int FewColours = 8;
-    if (screen->depth() <= FewColours && !qtCanDrawOn(screen))
+    // Only where the pictures would take their palette is Qt's drawing in doubt.
+    if (GameSetup::colourOutputForDepth(screen->depth()) == JpegPicture::ColourOutput::Palette
+        && !qtCanDrawOn(screen))
         return depthProblem(screen->depth());
     const double scale = screen->devicePixelRatio();
     return scaleProblem(scale, window.size(), deviceSize(*screen),

@@ -3,8 +3,6 @@
 
 #include <QPainter>
 
-#include <xcb/xtest.h>
-
 #include <poll.h>
 
 #include <stdexcept>
@@ -136,24 +134,5 @@ void DisplayWatcher::requestClose(WindowId window)
 
 void DisplayWatcher::typeKey(std::uint32_t keysym)
 {
-    const xcb_setup_t *setup = xcb_get_setup(m_connection);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    const auto mapping = XcbConnection::reply(xcb_get_keyboard_mapping_reply(
-        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr));
-    if (!mapping)
-        throw std::runtime_error("the X server gave no keyboard mapping");
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    const int perKeycode = mapping->keysyms_per_keycode;
-    for (int index = 0; index < count * perKeycode; ++index) {
-        if (keysyms[index] != keysym)
-            continue;
-        const auto keycode = std::uint8_t(setup->min_keycode + index / perKeycode);
-        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
-                            0);
-        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0,
-                            0, 0);
-        xcb_flush(m_connection);
-        return;
-    }
-    throw std::runtime_error("no key of the keyboard gives that keysym");
+    m_x.typeChord({ keysym });
 }

@@ -6,9 +6,14 @@
 #include "XcbConnection.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
 
 namespace X11Session {
 
@@ -105,14 +110,43 @@ void focus(WindowId window)
     ChildProcess::output("xdotool", { "windowfocus", "--sync", window.toString() });
 }
 
+namespace {
+
+// The X keysym of a key's name as X writes it ("F1", "space", "q"), and "ctrl", "shift" and "alt"
+// for the keys held with another.
+std::uint32_t keysym(const QString &name)
+{
+    static const QHash<QString, std::uint32_t> named {
+        { "ctrl", 0xffe3 },     { "shift", 0xffe1 },  { "alt", 0xffe9 },   { "Tab", 0xff09 },
+        { "Return", 0xff0d },   { "Escape", 0xff1b }, { "space", 0x20 },   { "Home", 0xff50 },
+        { "Left", 0xff51 },     { "Up", 0xff52 },     { "Right", 0xff53 }, { "Down", 0xff54 },
+        { "End", 0xff57 },      { "Insert", 0xff63 }, { "F1", 0xffbe },    { "KP_Page_Up", 0xff9a },
+        { "KP_Begin", 0xff9d },
+    };
+    if (const auto found = named.constFind(name); found != named.cend())
+        return *found;
+    // A letter or a digit is its own keysym.
+    if (name.size() == 1 && name.at(0).isLetterOrNumber() && name.at(0).unicode() < 0x80)
+        return name.at(0).unicode();
+    throw std::invalid_argument("no such key name: " + name.toStdString());
+}
+
+} // namespace
+
 void key(WindowId window, const QString &keys)
 {
-    // Keys sent to a window directly arrive marked as sent and Qt ignores them;
-    // typed ones go to the window with the input focus.
-    ChildProcess::output(
-        "xdotool",
-        QStringList { "windowfocus", "--sync", window.toString(), "key", "--delay", "20" }
-            + keys.split(QLatin1Char(' ')));
+    // Typed keys go to the window with the input focus; keys sent to a window directly arrive
+    // marked as sent and Qt ignores them. They are typed here rather than by xdotool, which on
+    // xkeyboard-config 2.48's map holds Alt down with F1, so that the game saw Alt+F1.
+    focus(window);
+    const XcbConnection x;
+    for (const QString &chord : keys.split(QLatin1Char(' '))) {
+        std::vector<std::uint32_t> keysyms;
+        for (const QString &name : chord.split(QLatin1Char('+')))
+            keysyms.push_back(keysym(name));
+        x.typeChord(keysyms);
+        QThread::msleep(20);
+    }
 }
 
 void requestClose(WindowId window)

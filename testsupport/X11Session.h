@@ -13,8 +13,8 @@
 
 // The X display that a real-program test or a benchmark runs on (DISPLAY, which
 // an XvfbServer of the test's own sets when it starts): finds windows and clicks
-// with the tools a person would use there (xdotool, xprop); screenshots and the
-// close request go through the X connection that DisplayWatcher uses too.
+// with the tools a person would use there (xdotool, xprop); keys, screenshots and
+// the close request go through the X connection that DisplayWatcher uses too.
 namespace X11Session {
 
 // The visible top-level window with exactly this title, or the null one when

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "XcbConnection.h"
 
+#include <xcb/xtest.h>
+
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 XcbConnection::XcbConnection() : m_connection(xcb_connect(nullptr, nullptr)) { }
 
@@ -67,4 +70,37 @@ void XcbConnection::requestClose(xcb_window_t window) const
     reply(xcb_request_check(m_connection,
                             xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
                                                    reinterpret_cast<const char *>(&message))));
+}
+
+void XcbConnection::typeChord(const std::vector<std::uint32_t> &keysyms) const
+{
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const auto mapping = reply(xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr));
+    if (!mapping)
+        throw std::runtime_error("the X server gave no keyboard mapping");
+    const xcb_keysym_t *table = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perKeycode = mapping->keysyms_per_keycode;
+    // Only a key's first level: a keysym found on a higher one would need that level's keys held,
+    // and newer keyboard maps repeat F1 and the like on the levels of Ctrl and Alt.
+    std::vector<std::uint8_t> keycodes;
+    for (const std::uint32_t keysym : keysyms) {
+        int keycode = 0;
+        for (int index = 0; index < count && keycode == 0; ++index) {
+            if (table[index * perKeycode] == keysym)
+                keycode = setup->min_keycode + index;
+        }
+        if (keycode == 0)
+            throw std::runtime_error("no key of the keyboard gives that keysym");
+        keycodes.push_back(std::uint8_t(keycode));
+    }
+    for (const std::uint8_t keycode : keycodes)
+        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            0);
+    for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode)
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, *keycode, XCB_CURRENT_TIME, XCB_NONE, 0,
+                            0, 0);
+    // A round trip, so that the server has the keys when this returns.
+    reply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }

@@ -6,8 +6,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 // A connection to the X display named by DISPLAY, for watching and steering
 // the game from outside as a window manager would.
@@ -34,6 +36,10 @@ public:
     // Asks the window to close, as a window manager's close button does, and
     // returns once the server has taken the request.
     void requestClose(xcb_window_t window) const;
+    // Types a key as the keyboard does (XTEST), for the window with the input focus: the keys
+    // with these X keysyms pressed in order and released in reverse, such as Control_L and q,
+    // each found where the keyboard gives it without Shift or any other level key.
+    void typeChord(const std::vector<std::uint32_t> &keysyms) const;
 
 private:
     xcb_connection_t *m_connection = nullptr;

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QVersionNumber>
 
+#include <algorithm>
+
 using Node = AtSpiClient::Node;
 
 namespace {
@@ -31,6 +33,9 @@ QRegularExpression line(const QString &pattern)
 // a radio button's name, state and role in one message, "button" for a push button (the name
 // libatspi gives the role), and "notification" as a message of its own, before the notice.
 const QVersionNumber RewordedOrca(47);
+// Orca 51 names a window without its role, presents a control in flat review by its state and
+// name, and speaks a text in the voice of its language, which its debug log no longer mentions.
+const QVersionNumber VoicingOrca(51);
 
 QString spinButton(const QVersionNumber &orca, const QString &name, const QString &value)
 {
@@ -70,8 +75,8 @@ QStringList lockedControl(const QVersionNumber &orca, QStringList presented,
     if (last.endsWith(QStringLiteral("\\.?")))
         last.chop(3);
     // Orca 48 reads a control in flat review by its name and role alone, with no state and no
-    // description; what the description says is checked through Qt's interfaces
-    // (tst_screenreadertexts).
+    // description, Orca 51 by its state and name; what the description says is checked through
+    // Qt's interfaces (tst_screenreadertexts).
     if (orca >= RewordedOrca) {
         last += QStringLiteral("( (grayed|unavailable))?\\.?");
         return presented;
@@ -126,6 +131,9 @@ private:
     int press(const QString &keys, const QStringList &lines);
     // Moves Orca's flat review down the window, a line at a time, to the line that matches.
     bool reviewDownTo(const QString &pattern);
+    // Moves flat review down to the line that matches, and has Orca present the object there
+    // whole (Insert with keypad 5) as those lines; false when it does not.
+    bool reviewWhole(const QString &pattern, const QStringList &presented);
     QString transcriptText() const;
 
     XvfbServer display;
@@ -194,6 +202,15 @@ int TestScreenReader::press(const QString &keys, const QStringList &lines)
     return heard - 1;
 }
 
+bool TestScreenReader::reviewWhole(const QString &pattern, const QStringList &presented)
+{
+    // Orca 51 reviews the focus for Insert with keypad 5 here (its debug log names the review of
+    // the current item, in a new context at the focus) and presents the object in its one line.
+    if (orca >= VoicingOrca)
+        return reviewDownTo(presented.constFirst());
+    return reviewDownTo(pattern) && press(QStringLiteral("Insert+KP_Begin"), presented) >= 0;
+}
+
 bool TestScreenReader::reviewDownTo(const QString &pattern)
 {
     constexpr int MostLines = 8;
@@ -225,26 +242,25 @@ void TestScreenReader::stakeDisplayIsReadWholeAtTheStart()
     // The game's window takes the focus as it opens, and with it the stake display.
     X11Session::focus(game.window());
     press({},
-          { QStringLiteral("Form1 frame\\.?"), QStringLiteral("Tét read only text\\.?"),
-            QStringLiteral("0\\.?") });
+          { orca >= VoicingOrca ? QStringLiteral("Form1\\.?") : QStringLiteral("Form1 frame\\.?"),
+            QStringLiteral("Tét read only text\\.?"), QStringLiteral("0\\.?") });
 }
 
 // The keyboard cannot reach a closed control, but Orca's flat review can: it goes down the window
 // line by line (keypad 9), and Insert with keypad 5 presents the object under it whole.
 void TestScreenReader::lockedControlsSayWhatOpensThem()
 {
-    if (!reviewDownTo(QStringLiteral(".*Jaguár")))
-        return;
-    if (press(QStringLiteral("Insert+KP_Begin"),
-              lockedControl(orca, radioButton(orca, QStringLiteral("Jaguár"), false),
-                            QStringLiteral("Előbb állítsd be a tétet")))
-        < 0)
-        return;
-    if (!reviewDownTo(QStringLiteral("Start")))
-        return;
-    press(QStringLiteral("Insert+KP_Begin"),
-          lockedControl(orca, { pushButton(orca, QStringLiteral("Start")) },
-                        QStringLiteral("Előbb állítsd be a tétet, aztán válassz állatot")));
+    const QStringList jaguar = orca >= VoicingOrca
+        ? QStringList { QStringLiteral("not selected Jaguár") }
+        : radioButton(orca, QStringLiteral("Jaguár"), false);
+    const QString start
+        = orca >= VoicingOrca ? QStringLiteral("Start") : pushButton(orca, QStringLiteral("Start"));
+    if (reviewWhole(QStringLiteral(".*Jaguár"),
+                    lockedControl(orca, jaguar, QStringLiteral("Előbb állítsd be a tétet"))))
+        reviewWhole(
+            QStringLiteral("Start"),
+            lockedControl(orca, { start },
+                          QStringLiteral("Előbb állítsd be a tétet, aztán válassz állatot")));
 }
 
 void TestScreenReader::settingTheStakeTellsTheStakeThenTheBalance()
@@ -388,12 +404,28 @@ void TestScreenReader::newGameByCtrlNIsTold()
     press(QStringLiteral("ctrl+n"), newGameNotice(orca, balance));
 }
 
-// Orca reads the language of a text line, and says so in its debug log; none up to Orca 49
-// chooses the voice by it yet, so every line of the transcript is in the voice's language.
+// Orca reads the language of a text line. Up to Orca 49 it only says so in its debug log, and
+// every line of the transcript is in the voice's language. Orca 51 speaks a control's text in the
+// voice of the text's language: the stake display's value at the start in a Hungarian voice, after
+// its own first words in English (what it says of notices keeps the voice of whatever came before).
 void TestScreenReader::orcaReadsTheLanguageOfTheGamesTexts()
 {
-    QVERIFY2(reader.debugLog().contains(QStringLiteral("voice requested with language='hu'")),
-             "Orca found no language in the game's texts");
+    if (orca < VoicingOrca) {
+        QVERIFY2(reader.debugLog().contains(QStringLiteral("voice requested with language='hu'")),
+                 "Orca found no language in the game's texts");
+        return;
+    }
+    const QList<ScreenReader::Line> lines = reader.transcript();
+    const QRegularExpression stakeDisplay = line(QStringLiteral("Tét read only text\\.?"));
+    const auto named = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &spoken) {
+        return stakeDisplay.match(spoken.text).hasMatch();
+    });
+    if (named == lines.cend() || named + 1 == lines.cend())
+        QFAIL(qPrintable(QStringLiteral("Orca read no stake display:\n") + transcriptText()));
+    const ScreenReader::Line &value = *(named + 1);
+    QCOMPARE(value.language + QLatin1Char(' ') + value.text, QStringLiteral("hu 0"));
+    QCOMPARE(lines.constFirst().language + QLatin1Char(' ') + lines.constFirst().text,
+             QStringLiteral("en Screen reader on."));
 }
 
 void TestScreenReader::textCarriesItsLanguage_data()

@@ -3,6 +3,7 @@
 
 #include <xcb/xtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -81,15 +82,15 @@ void XcbConnection::typeChord(const std::vector<std::uint32_t> &keysyms) const
     if (!mapping)
         throw std::runtime_error("the X server gave no keyboard mapping");
     const xcb_keysym_t *table = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    const int perKeycode = mapping->keysyms_per_keycode;
+    const std::size_t perKeycode = mapping->keysyms_per_keycode;
     // Only a key's first level: a keysym found on a higher one would need that level's keys held,
     // and newer keyboard maps repeat F1 and the like on the levels of Ctrl and Alt.
     std::vector<std::uint8_t> keycodes;
     for (const std::uint32_t keysym : keysyms) {
         int keycode = 0;
-        for (int index = 0; index < count && keycode == 0; ++index) {
+        for (std::size_t index = 0; index < std::size_t(count) && keycode == 0; ++index) {
             if (table[index * perKeycode] == keysym)
-                keycode = setup->min_keycode + index;
+                keycode = setup->min_keycode + int(index);
         }
         if (keycode == 0)
             throw std::runtime_error("no key of the keyboard gives that keysym");

@@ -12,7 +12,7 @@ extern "C" const char *__lsan_default_suppressions()
     // Fontconfig 2.17 also loses a block of its configuration's as it loads it, and Qt 6.11
     // leaves its X connection on a dead server (tests/lsan.supp says more of each).
     return "leak:QFontconfigDatabase::addApplicationFont\n"
-           "leak:FcInitLoadConfigAndFonts\n"
+           "leak:XML_ParseBuffer\n"
            "leak:QXcbBasicConnection::QXcbBasicConnection\n";
 }
 

@@ -144,7 +144,9 @@ void key(WindowId window, const QString &keys)
         std::vector<std::uint32_t> keysyms;
         for (const QString &name : chord.split(QLatin1Char('+')))
             keysyms.push_back(keysym(name));
-        x.typeChord(keysyms);
+        // Held a moment, as a hand does: Orca's flat review, which sees the press and the
+        // release apart, starts afresh at the focus when they come as one.
+        x.typeChord(keysyms, std::chrono::milliseconds(20));
         QThread::msleep(20);
     }
 }

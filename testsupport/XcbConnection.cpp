@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 XcbConnection::XcbConnection() : m_connection(xcb_connect(nullptr, nullptr)) { }
 
@@ -73,7 +74,8 @@ void XcbConnection::requestClose(xcb_window_t window) const
                                                    reinterpret_cast<const char *>(&message))));
 }
 
-void XcbConnection::typeChord(const std::vector<std::uint32_t> &keysyms) const
+void XcbConnection::typeChord(const std::vector<std::uint32_t> &keysyms,
+                              std::chrono::milliseconds held) const
 {
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -99,6 +101,10 @@ void XcbConnection::typeChord(const std::vector<std::uint32_t> &keysyms) const
     for (const std::uint8_t keycode : keycodes)
         xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                             0);
+    if (held.count() > 0) {
+        xcb_flush(m_connection);
+        std::this_thread::sleep_for(held);
+    }
     for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode)
         xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, *keycode, XCB_CURRENT_TIME, XCB_NONE, 0,
                             0, 0);

@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -37,9 +38,10 @@ public:
     // returns once the server has taken the request.
     void requestClose(xcb_window_t window) const;
     // Types a key as the keyboard does (XTEST), for the window with the input focus: the keys
-    // with these X keysyms pressed in order and released in reverse, such as Control_L and q,
-    // each found where the keyboard gives it without Shift or any other level key.
-    void typeChord(const std::vector<std::uint32_t> &keysyms) const;
+    // with these X keysyms pressed in order, held this long and released in reverse, such as
+    // Control_L and q, each found where the keyboard gives it without Shift or any other level key.
+    void typeChord(const std::vector<std::uint32_t> &keysyms,
+                   std::chrono::milliseconds held = std::chrono::milliseconds(0)) const;
 
 private:
     xcb_connection_t *m_connection = nullptr;

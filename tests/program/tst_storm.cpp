@@ -4,6 +4,7 @@
 // random keys with the focus on it. It must neither crash nor report anything,
 // and a whole game must still play afterwards. FUTAM_STORM_SEED=<n> repeats a
 // storm.
+#include "ChildProcess.h"
 #include "GameLauncher.h"
 #include "RaceWindowLayout.h"
 #include "X11Session.h"
@@ -62,6 +63,8 @@ private:
     void clickStorm();
     void keyStorm();
     void waitUntilStill();
+    QList<WindowId> otherWindows() const;
+    void closeOtherWindows();
 
     QRandomGenerator random;
     QTemporaryDir runtime;
@@ -157,6 +160,31 @@ void TestStorm::waitUntilStill()
     QVERIFY2(still, "the racers never stood still");
 }
 
+// The game's windows on the display besides the race window: the help, and the
+// licence texts opened from its About page, titled "Futam – …".
+QList<WindowId> TestStorm::otherWindows() const
+{
+    QList<WindowId> windows;
+    const QByteArray found = ChildProcess::output(
+        "xdotool", { "search", "--all", "--onlyvisible", "--name", "^Futam " });
+    for (const QByteArray &id : found.split('\n')) {
+        if (!id.isEmpty())
+            windows << WindowId(id.toUInt());
+    }
+    return windows;
+}
+
+// The licence texts stand over the help, and on this screen over the race
+// window's right side too, where Start and New Game are: a player closes what
+// the storm opened before playing on, and a screenshot cannot tell a covered
+// control from one that is there.
+void TestStorm::closeOtherWindows()
+{
+    for (const WindowId window : otherWindows())
+        X11Session::requestClose(window);
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindows().isEmpty(), 10000);
+}
+
 void TestStorm::stormThenAWholeGame()
 {
     clickStorm();
@@ -167,6 +195,9 @@ void TestStorm::stormThenAWholeGame()
         return;
 
     const WindowId id = game.window();
+    closeOtherWindows();
+    if (QTest::currentTestFailed())
+        return;
     waitUntilStill();
     if (newGameEnabled(X11Session::screenshot(id)))
         X11Session::click(id, NewGame);

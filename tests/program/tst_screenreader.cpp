@@ -279,9 +279,12 @@ void TestScreenReader::settingTheStakeTellsTheStakeThenTheBalance()
     const QList<ScreenReader::Line> lines = reader.transcript();
     const QRegularExpression stakeThenBalance
         = line(QStringLiteral("A tét (\\d+), az egyenleg (\\d+)\\.?"));
+    // A key that cuts a notice short leaves Orca's word for it alone, and what follows is the
+    // stake that this key set.
+    const QRegularExpression nextStake(QStringLiteral("^(50|100|150|200)$"));
     for (int index = first; index <= last; ++index) {
         const QString text = noticeAt(orca, lines, index);
-        if (text.isNull())
+        if (text.isNull() || nextStake.match(text).hasMatch())
             continue;
         const QRegularExpressionMatch told = stakeThenBalance.match(text);
         QVERIFY2(told.hasMatch(), qPrintable(text));

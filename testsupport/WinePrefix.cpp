@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -48,19 +49,55 @@ bool WinePrefix::prepare(const QProcessEnvironment &display)
         return true;
     // A prefix left half made by an interrupted run is made anew.
     QDir(m_path).removeRecursively();
-    QDir().mkpath(m_path);
-    QByteArray output;
-    const int code
-        = run(display, { QStringLiteral("wineboot"), QStringLiteral("-i") }, 180000, &output);
-    waitForIdle();
-    if (code != 0) {
-        m_error = QStringLiteral("wineboot -i failed (%1): %2")
-                      .arg(code)
-                      .arg(QString::fromLocal8Bit(output));
+    // Wine takes some 10 s of the processor to make a prefix, so each test's own is a copy of
+    // one that is made once beside them; the copy is what that time would have made.
+    const QString fresh = QFileInfo(m_path).dir().filePath(QStringLiteral("wine-fresh-prefix"));
+    if (!QFile::exists(fresh + ReadyStamp) && !make(fresh, display))
+        return false;
+    const QString copy = m_path + QStringLiteral(".part");
+    QDir(copy).removeRecursively();
+    ChildProcess::Options options;
+    options.withErrors = true;
+    options.timeoutMs = 120000;
+    const ChildProcess::Result copied
+        = ChildProcess::run(QStringLiteral("cp"), { QStringLiteral("-a"), fresh, copy }, options);
+    if (copied.exitCode != 0 || !QDir().rename(copy, m_path)) {
+        m_error = QStringLiteral("could not copy the Wine prefix %1 to %2: %3")
+                      .arg(fresh, m_path, QString::fromLocal8Bit(copied.output));
         return false;
     }
-    QFile stamp(m_path + ReadyStamp);
-    return stamp.open(QIODevice::WriteOnly);
+    return true;
+}
+
+bool WinePrefix::make(const QString &path, const QProcessEnvironment &display)
+{
+    // Made under another name and renamed once whole, so that no test copies a half-made one.
+    const QString part = path + QStringLiteral(".part");
+    QDir(part).removeRecursively();
+    QDir().mkpath(part);
+    {
+        WinePrefix made(part);
+        QByteArray output;
+        const int code = made.run(display, { QStringLiteral("wineboot"), QStringLiteral("-i") },
+                                  180000, &output);
+        made.waitForIdle();
+        if (code != 0) {
+            m_error = QStringLiteral("wineboot -i failed (%1): %2")
+                          .arg(code)
+                          .arg(QString::fromLocal8Bit(output));
+            return false;
+        }
+    }
+    QFile stamp(part + ReadyStamp);
+    if (!stamp.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("could not write %1").arg(stamp.fileName());
+        return false;
+    }
+    stamp.close();
+    // Another test may have made one meanwhile; either will do.
+    if (!QDir().rename(part, path))
+        QDir(part).removeRecursively();
+    return QFile::exists(path + ReadyStamp);
 }
 
 int WinePrefix::run(const QProcessEnvironment &display, const QStringList &arguments, int timeoutMs,

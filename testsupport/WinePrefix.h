@@ -17,7 +17,7 @@ public:
     WinePrefix &operator=(const WinePrefix &) = delete;
 
     // Makes the prefix unless it is made already, with Wine's windows on the display of
-    // `display`; false, with error() saying why, when wineboot fails.
+    // `display`; false, with error() saying why, when wineboot or the copy fails.
     bool prepare(const QProcessEnvironment &display);
     // `display` with what a Wine program of this prefix needs.
     QProcessEnvironment environment(const QProcessEnvironment &display) const;
@@ -37,6 +37,9 @@ public:
     QString error() const { return m_error; }
 
 private:
+    // A new prefix at `path`, made by wineboot.
+    bool make(const QString &path, const QProcessEnvironment &display);
+
     QString m_path;
     QString m_error;
 };

@@ -10,6 +10,7 @@
 #include "X11Session.h"
 #include "XvfbServer.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -177,12 +178,22 @@ QList<WindowId> TestStorm::otherWindows() const
 // The licence texts stand over the help, and on this screen over the race
 // window's right side too, where Start and New Game are: a player closes what
 // the storm opened before playing on, and a screenshot cannot tell a covered
-// control from one that is there.
+// control from one that is there. The sanitizer build's game may still be
+// working through the storm's last keys, of which an F1 opens the help again
+// after it was closed, so what is open is closed until none has opened for a
+// second.
 void TestStorm::closeOtherWindows()
 {
-    for (const WindowId window : otherWindows())
-        X11Session::requestClose(window);
-    QTRY_VERIFY_WITH_TIMEOUT(otherWindows().isEmpty(), 10000);
+    QDeadlineTimer deadline(60000);
+    int quietChecks = 0;
+    while (quietChecks < 4 && !deadline.hasExpired()) {
+        const QList<WindowId> open = otherWindows();
+        quietChecks = open.isEmpty() ? quietChecks + 1 : 0;
+        for (const WindowId window : open)
+            X11Session::requestClose(window);
+        QTest::qWait(250);
+    }
+    QVERIFY2(otherWindows().isEmpty(), "the help or a licence text stayed open");
 }
 
 void TestStorm::stormThenAWholeGame()

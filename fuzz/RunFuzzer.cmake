@@ -27,9 +27,11 @@ if(JPEGTRAN)
     endforeach()
 endif()
 
-# -timeout: the slowest legal input takes well under a second, so ten means a hang.
+# -timeout: the slowest legal input takes well under a second, so ten means a hang. Under nice, not
+# at idle priority: a test beside it that keeps both cores busy slows it, but never stops it for
+# ten seconds.
 execute_process(
-    COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+    COMMAND nice -n 19 ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
         -malloc_limit_mb=${MALLOC_LIMIT_MB} -print_final_stats=1 -artifact_prefix=${artifacts}/
         ${corpus}
     RESULT_VARIABLE result

@@ -56,11 +56,9 @@ bool WinePrefix::prepare(const QProcessEnvironment &display)
         return false;
     const QString copy = m_path + QStringLiteral(".part");
     QDir(copy).removeRecursively();
-    ChildProcess::Options options;
-    options.withErrors = true;
-    options.timeoutMs = 120000;
     const ChildProcess::Result copied
-        = ChildProcess::run(QStringLiteral("cp"), { QStringLiteral("-a"), fresh, copy }, options);
+        = ChildProcess::run(QStringLiteral("cp"), { QStringLiteral("-a"), fresh, copy },
+                            { .withErrors = true, .timeoutMs = 120000 });
     if (copied.exitCode != 0 || !QDir().rename(copy, m_path)) {
         m_error = QStringLiteral("could not copy the Wine prefix %1 to %2: %3")
                       .arg(fresh, m_path, QString::fromLocal8Bit(copied.output));
